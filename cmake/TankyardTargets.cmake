@@ -1,0 +1,59 @@
+# Build helpers shared by src/, tests/, bench/ and tools/.
+
+add_library(tankyard_warnings INTERFACE)
+target_compile_options(tankyard_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(TANKYARD_WARNINGS_AS_ERRORS)
+  target_compile_options(tankyard_warnings INTERFACE -Werror)
+endif()
+
+# tankyard_module(<folder> [DEPS <folder>...] [LIBS <target>...])
+#
+# One static library per subsystem folder below src/, named tankyard_<folder> with "/" turned
+# into "_" (ui/shops -> tankyard_ui_shops). It compiles every .cpp below the folder. A module
+# sees only the modules it names in DEPS, so the linker enforces the layering.
+function(tankyard_module folder)
+  cmake_parse_arguments(MOD "" "" "DEPS;LIBS" ${ARGN})
+  string(REPLACE "/" "_" name "${folder}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(tankyard_${name} STATIC ${sources})
+  target_include_directories(tankyard_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(tankyard_${name} PRIVATE tankyard_warnings)
+  foreach(dep IN LISTS MOD_DEPS)
+    string(REPLACE "/" "_" dep_name "${dep}")
+    target_link_libraries(tankyard_${name} PUBLIC tankyard_${dep_name})
+  endforeach()
+  if(MOD_LIBS)
+    target_link_libraries(tankyard_${name} PUBLIC ${MOD_LIBS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TANKYARD_CORE_MODULES tankyard_${name})
+endfunction()
+
+# tankyard_test(<name> LIBS <target>...)
+#
+# A GoogleTest executable tankyard_<name>_tests from every .cpp in the calling folder, registered
+# with CTest test by test. TANKYARD_SOURCE_DIR and TANKYARD_BINARY_DIR are defined for tests that
+# need files of the tree.
+function(tankyard_test name)
+  cmake_parse_arguments(TST "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(tankyard_${name}_tests ${sources})
+  target_link_libraries(tankyard_${name}_tests PRIVATE ${TST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
+    tankyard_warnings)
+  target_include_directories(tankyard_${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_compile_definitions(tankyard_${name}_tests PRIVATE
+    TANKYARD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANKYARD_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(tankyard_${name}_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# tankyard_bench(<name> LIBS <target>...): a Google Benchmark executable bench_<name> from the
+# calling folder's <name>.cpp (or every .cpp in the folder <name>/).
+function(tankyard_bench name)
+  cmake_parse_arguments(BEN "" "" "LIBS" ${ARGN})
+  if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  else()
+    set(sources "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp")
+  endif()
+  add_executable(bench_${name} ${sources})
+  target_link_libraries(bench_${name} PRIVATE ${BEN_LIBS} benchmark::benchmark tankyard_warnings)
+endfunction()
