@@ -30,12 +30,13 @@ endfunction()
 
 # tankyard_test(<name> LIBS <target>...)
 #
-# A GoogleTest executable tankyard_<name>_tests from every .cpp in the calling folder, registered
+# A GoogleTest executable tankyard_<name>_tests from the .cpp files directly in the calling folder
+# (subfolders declare their own executables), registered
 # with CTest test by test. TANKYARD_SOURCE_DIR and TANKYARD_BINARY_DIR are defined for tests that
 # need files of the tree.
 function(tankyard_test name)
   cmake_parse_arguments(TST "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(tankyard_${name}_tests ${sources})
   target_link_libraries(tankyard_${name}_tests PRIVATE ${TST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
     tankyard_warnings)
