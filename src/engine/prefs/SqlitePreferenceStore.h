@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/prefs/ExclusiveFileLock.h"
+#include "engine/prefs/PreferenceStore.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tankyard::engine {
+
+// The production preference store: one SQLite file with one table, in WAL mode. All values are
+// read into memory when the store opens; Flush() writes only the keys changed since the previous
+// flush, in one transaction, so a process killed at any moment leaves the file with one complete
+// flush. A flush that returned survives a crash of the process (not necessarily a power loss:
+// the file is synced at checkpoints, not at every commit, which is what keeps a flush per frame
+// cheap).
+//
+// The file and its companions are created readable by the owner only. One process at a time may
+// use a file: the store holds an exclusive lock on "<file>.lock" for its whole life.
+//
+// Opening throws PreferenceStoreError: Damaged when the file is not a preference database (the
+// file is left untouched so that the caller can keep it as a backup), InUse when another store
+// holds the lock, Unavailable when the file cannot be opened at all. A failed Flush() throws
+// Unavailable and keeps its changes for the next flush. Changes not flushed when the store is
+// destroyed are discarded.
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+    ~SqlitePreferenceStore() override;
+
+    [[nodiscard]] std::string Get(std::string_view key) const override;
+    [[nodiscard]] bool Has(std::string_view key) const override;
+    void Set(std::string_view key, std::string_view value) override;
+    void DeleteAll() override;
+    void Flush() override;
+
+    [[nodiscard]] const std::filesystem::path& File() const { return file_; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    void Open();
+    void CreateFileIfAbsent() const;
+    [[nodiscard]] bool HasPreferenceTable();
+    void LoadValues();
+    void EnableWriteAheadLog();
+    void PrepareWriteStatements();
+    void WriteChanges();
+    void Execute(Statement& statement);
+    [[nodiscard]] Statement Prepare(std::string_view sql) const;
+    [[noreturn]] void Fail(std::string_view what) const;
+    [[noreturn]] void Throw(std::string_view what, int code, std::string_view detail) const;
+    void Close();
+
+    std::filesystem::path file_;
+    ExclusiveFileLock lock_;
+    sqlite3* db_ = nullptr;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    Statement upsert_;
+    Statement deleteAll_;
+    std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string, std::less<>> changedKeys_;
+    bool deleteAllPending_ = false;
+};
+
+}  // namespace tankyard::engine
