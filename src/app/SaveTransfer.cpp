@@ -1,0 +1,218 @@
+#include "app/SaveTransfer.h"
+
+#include "engine/prefs/PreferenceStoreError.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace tankyard {
+namespace {
+
+using Json = nlohmann::json;
+using engine::PreferenceStoreError;
+using engine::SqlitePreferenceStore;
+
+std::string UtcStamp()
+{
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Creates a new, empty backup file readable by the owner only, like the save itself. The
+// name carries the time; a number is added when an import in the same second made one already.
+std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath)
+{
+    const std::string base = savePath.string() + ".backup-" + UtcStamp();
+    for (int attempt = 0;; ++attempt) {
+        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) {
+            throw std::system_error(errno, std::generic_category(), "cannot create the backup " + name);
+        }
+    }
+}
+
+// Copies the save database into a single self-contained file through SQLite's backup, so that
+// changes still in the write-ahead log are part of the copy.
+std::filesystem::path BackUpDatabase(const std::filesystem::path& savePath)
+{
+    const auto backupPath = CreateBackupFile(savePath);
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    sqlite3_open_v2(savePath.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(backupPath.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr);
+    int result = SQLITE_ERROR;
+    if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
+        sqlite3_backup_step(backup, -1);
+        result = sqlite3_backup_finish(backup);
+    }
+    const std::string message = sqlite3_errmsg(target);
+    sqlite3_close(source);
+    sqlite3_close(target);
+    if (result != SQLITE_OK) {
+        std::filesystem::remove(backupPath);
+        throw std::runtime_error("cannot back up " + savePath.string() + ": " + message);
+    }
+    return backupPath;
+}
+
+// A save that is not a database cannot be copied through SQLite; the damaged file itself is
+// moved aside instead, so whatever it holds can still be rescued.
+std::filesystem::path MoveAside(const std::filesystem::path& savePath)
+{
+    const auto backupPath = CreateBackupFile(savePath);
+    std::filesystem::rename(savePath, backupPath);
+    return backupPath;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    if (!file || !(text << file.rdbuf())) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+}  // namespace
+
+SaveTransfer::SaveTransfer(const SaveKeyRules& rules)
+    : rules(rules)
+{
+}
+
+std::string SaveTransfer::Export(const engine::PreferenceStore& store) const
+{
+    Json document = Json::object();
+    for (const auto& key : rules.GameKeys()) {
+        if (store.Has(key)) {
+            document[key] = store.Get(key);
+        }
+    }
+    return document.dump(2) + "\n";
+}
+
+SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const
+{
+    ImportCheck check;
+    const Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        check.problems.push_back("not valid JSON");
+        return check;
+    }
+    if (!document.is_object()) {
+        check.problems.push_back("expected one JSON object whose values are texts");
+        return check;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (!rules.IsGameKey(key)) {
+            check.problems.push_back("\"" + key + "\" is not a key the game writes");
+        } else if (!value.is_string()) {
+            check.problems.push_back("\"" + key + "\": the value must be a JSON string");
+        } else if (auto problem = rules.ReadBackProblem(key, value.get<std::string>())) {
+            check.problems.push_back("\"" + key + "\": " + *problem);
+        } else {
+            check.values.emplace(key, value.get<std::string>());
+        }
+    }
+    return check;
+}
+
+void SaveTransfer::Replace(engine::PreferenceStore& store, const Values& values)
+{
+    store.DeleteAll();
+    for (const auto& [key, value] : values) {
+        store.Set(key, value);
+    }
+    store.Flush();
+}
+
+int SaveTransfer::RunExport(const std::filesystem::path& savePath, std::ostream& out, std::ostream& errors) const
+{
+    std::error_code error;
+    if (!std::filesystem::exists(savePath, error)) {
+        out << "{}\n";
+        return 0;
+    }
+    try {
+        const SqlitePreferenceStore store(savePath);
+        out << Export(store);
+        return 0;
+    } catch (const std::exception& failure) {
+        errors << "save export: " << failure.what() << '\n';
+        return 1;
+    }
+}
+
+int SaveTransfer::RunImport(const std::filesystem::path& savePath, const std::filesystem::path& importFile,
+    std::ostream& out, std::ostream& errors) const
+{
+    const auto text = ReadFile(importFile);
+    if (!text) {
+        errors << "save import: cannot read " << importFile.string() << "; nothing was changed\n";
+        return 1;
+    }
+    const ImportCheck check = Check(*text);
+    if (!check.problems.empty()) {
+        for (const auto& problem : check.problems) {
+            errors << "save import: " << importFile.string() << ": " << problem << '\n';
+        }
+        errors << "save import: nothing was changed\n";
+        return 1;
+    }
+    try {
+        std::error_code error;
+        std::filesystem::create_directories(savePath.parent_path(), error);
+        std::unique_ptr<SqlitePreferenceStore> store;
+        std::optional<std::filesystem::path> backup;
+        if (std::filesystem::exists(savePath)) {
+            try {
+                store = std::make_unique<SqlitePreferenceStore>(savePath);
+                backup = BackUpDatabase(savePath);
+            } catch (const PreferenceStoreError& failure) {
+                if (failure.GetReason() != PreferenceStoreError::Reason::Damaged) {
+                    throw;
+                }
+                backup = MoveAside(savePath);
+            }
+        }
+        if (!store) {
+            store = std::make_unique<SqlitePreferenceStore>(savePath);
+        }
+        Replace(*store, check.values);
+        out << "Imported " << check.values.size() << " keys into " << savePath.string() << '\n';
+        if (backup) {
+            out << "The previous save is kept at " << backup->string() << '\n';
+        }
+        return 0;
+    } catch (const PreferenceStoreError& failure) {
+        const bool inUse = failure.GetReason() == PreferenceStoreError::Reason::InUse;
+        errors << "save import: " << failure.what()
+               << (inUse ? "; close the running game first" : "") << '\n';
+    } catch (const std::exception& failure) {
+        errors << "save import: " << failure.what() << '\n';
+    }
+    return 1;
+}
+
+}  // namespace tankyard

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/SaveKeyRules.h"
+#include "engine/prefs/PreferenceStore.h"
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tankyard {
+
+// "tankyard save export" and "tankyard save import FILE": the save as one JSON object of
+// strings, and back. An import is checked completely before anything is touched, and the save
+// it replaces is kept as a backup file next to it.
+class SaveTransfer {
+public:
+    using Values = std::map<std::string, std::string>;
+
+    struct ImportCheck {
+        Values values;
+        // One line per problem; the import may go ahead only when this is empty.
+        std::vector<std::string> problems;
+    };
+
+    explicit SaveTransfer(const SaveKeyRules& rules);
+
+    // Every game key present in the store, as a JSON object of strings.
+    [[nodiscard]] std::string Export(const engine::PreferenceStore& store) const;
+
+    // Reads the text of an export and checks every key and value against the rules.
+    [[nodiscard]] ImportCheck Check(const std::string& text) const;
+
+    // Replaces everything in the store by `values` and flushes.
+    static void Replace(engine::PreferenceStore& store, const Values& values);
+
+    // The save commands on the save file at `savePath`. They print the result to `out` and
+    // every problem to `errors`, and return the process exit code.
+    int RunExport(const std::filesystem::path& savePath, std::ostream& out, std::ostream& errors) const;
+    int RunImport(const std::filesystem::path& savePath, const std::filesystem::path& importFile,
+        std::ostream& out, std::ostream& errors) const;
+
+private:
+    const SaveKeyRules& rules;
+};
+
+}  // namespace tankyard

@@ -1,0 +1,171 @@
+#include "app/Settings.h"
+
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace tankyard {
+namespace {
+
+using Json = nlohmann::json;
+
+// One settings key: its name in the file, how to read it into Values (returning what was
+// expected when the value does not fit) and how to write it back. Values that fail a check are
+// never echoed in messages, so a mistyped secret cannot end up in a log.
+struct Rule {
+    std::string key;
+    std::function<std::optional<std::string>(const Json&, Settings::Values&)> read;
+    std::function<Json(const Settings::Values&)> write;
+};
+
+Rule IntegerRule(std::string key, int Settings::Values::*field, int minimum, int maximum)
+{
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (value.is_number_integer()) {
+            const auto number = value.get<long long>();
+            if (number >= minimum && number <= maximum) {
+                values.*field = static_cast<int>(number);
+                return std::nullopt;
+            }
+        }
+        return "a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum);
+    };
+    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    return {std::move(key), read, write};
+}
+
+Rule NumberRule(std::string key, double Settings::Values::*field, double minimum, double maximum,
+    std::string expected)
+{
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (value.is_number()) {
+            const auto number = value.get<double>();
+            if (number >= minimum && number <= maximum) {
+                values.*field = number;
+                return std::nullopt;
+            }
+        }
+        return expected;
+    };
+    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    return {std::move(key), read, write};
+}
+
+Rule BooleanRule(std::string key, bool Settings::Values::*field)
+{
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (!value.is_boolean()) {
+            return std::string("true or false");
+        }
+        values.*field = value.get<bool>();
+        return std::nullopt;
+    };
+    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    return {std::move(key), read, write};
+}
+
+const std::vector<Rule>& Rules()
+{
+    using V = Settings::Values;
+    static const std::vector<Rule> rules = {
+        IntegerRule("window_width", &V::windowWidth, 240, 7680),
+        IntegerRule("window_height", &V::windowHeight, 240, 7680),
+        BooleanRule("vsync", &V::vsync),
+        NumberRule("music_volume", &V::musicVolume, 0.0, 1.0, "a number from 0 to 1"),
+        NumberRule("sound_volume", &V::soundVolume, 0.0, 1.0, "a number from 0 to 1"),
+        NumberRule("headless_frame_delta", &V::headlessFrameDelta, 1e-4, 1.0,
+            "a number of seconds above 0 and at most 1"),
+    };
+    return rules;
+}
+
+const Rule* FindRule(const std::string& key)
+{
+    for (const auto& rule : Rules()) {
+        if (rule.key == key) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+std::string Message(const std::string& source, const std::string& problem)
+{
+    return "settings: " + source + ": " + problem;
+}
+
+}  // namespace
+
+Settings::Settings(Values values)
+    : values(values)
+{
+}
+
+Settings::LoadResult Settings::Parse(const std::string& text, const std::string& source)
+{
+    LoadResult result;
+    Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        result.problems.push_back(Message(source, "not valid JSON; using the defaults"));
+        return result;
+    }
+    if (!document.is_object()) {
+        result.problems.push_back(Message(source, "expected a JSON object of settings; using the defaults"));
+        return result;
+    }
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        const Rule* rule = FindRule(key);
+        if (rule == nullptr) {
+            result.problems.push_back(Message(source, "unknown key \"" + key + "\" ignored"));
+            continue;
+        }
+        if (auto expected = rule->read(value, values)) {
+            const Json fallback = rule->write(Values{});
+            result.problems.push_back(Message(source,
+                "\"" + key + "\" must be " + *expected + "; using the default " + fallback.dump()));
+        }
+    }
+    result.settings = Settings(values);
+    return result;
+}
+
+Settings::LoadResult Settings::Load(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        LoadResult result;
+        std::filesystem::create_directories(path.parent_path(), error);
+        std::ofstream file(path);
+        file << result.settings.ToJson().dump(2) << '\n';
+        if (!file) {
+            result.problems.push_back(Message(path.string(), "could not be created; using the defaults"));
+        }
+        return result;
+    }
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        LoadResult result;
+        result.problems.push_back(Message(path.string(), "could not be read; using the defaults"));
+        return result;
+    }
+    return Parse(text.str(), path.string());
+}
+
+Json Settings::ToJson() const
+{
+    Json document = Json::object();
+    for (const auto& rule : Rules()) {
+        document[rule.key] = rule.write(values);
+    }
+    return document;
+}
+
+}  // namespace tankyard

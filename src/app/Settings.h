@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace tankyard {
+
+// The player's settings, read from settings.json. Every key has its default and its check in
+// Settings.cpp, in one table; a key that is missing, of the wrong type or out of range falls
+// back to its default with a message, so a bad file never stops the game.
+class Settings {
+public:
+    // The values behind the keys. The initialisers here are the defaults of every key.
+    struct Values {
+        int windowWidth = 540;
+        int windowHeight = 960;
+        bool vsync = true;
+        double musicVolume = 0.6;
+        double soundVolume = 0.9;
+        double headlessFrameDelta = 1.0 / 60.0;
+    };
+
+    struct LoadResult;
+
+    Settings() = default;
+    explicit Settings(Values values);
+
+    int WindowWidth() const { return values.windowWidth; }
+    int WindowHeight() const { return values.windowHeight; }
+    bool Vsync() const { return values.vsync; }
+    double MusicVolume() const { return values.musicVolume; }
+    double SoundVolume() const { return values.soundVolume; }
+    double HeadlessFrameDelta() const { return values.headlessFrameDelta; }
+
+    // Reads the settings from the given JSON text. Each problem becomes one message that names
+    // `source` (the file), the key and what was expected; the affected key keeps its default.
+    static LoadResult Parse(const std::string& text, const std::string& source);
+
+    // Reads settings.json at `path`. A missing file is created with the defaults (and its
+    // folder with it); an unreadable or broken one is left untouched for the player to fix.
+    static LoadResult Load(const std::filesystem::path& path);
+
+    // The settings as the JSON object that Parse reads back.
+    nlohmann::json ToJson() const;
+
+private:
+    Values values;
+};
+
+struct Settings::LoadResult {
+    Settings settings;
+    std::vector<std::string> problems;
+};
+
+}  // namespace tankyard
