@@ -108,6 +108,7 @@ void SqlitePreferenceStore::DeleteAll() {
 }
 
 void SqlitePreferenceStore::Flush() {
+    keysWrittenByLastFlush_ = 0;
     if (!deleteAllPending_ && changedKeys_.empty()) {
         return;
     }
@@ -120,6 +121,7 @@ void SqlitePreferenceStore::Flush() {
         sqlite3_reset(rollback_.get());
         throw;
     }
+    keysWrittenByLastFlush_ = changedKeys_.size();
     changedKeys_.clear();
     deleteAllPending_ = false;
 }
@@ -145,6 +147,7 @@ void SqlitePreferenceStore::Open() {
     if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         Fail("cannot open the file");
     }
+    HoldFileForThisConnection();
     const bool hasTable = HasPreferenceTable();
     if (hasTable) {
         LoadValues();
@@ -156,6 +159,15 @@ void SqlitePreferenceStore::Open() {
         Execute(create);
         PrepareWriteStatements();
     }
+}
+
+// Exclusive locking, chosen before the first read, keeps the write-ahead log's index in the
+// process's own memory and spares every transaction its file-locking calls, which would otherwise
+// be most of the cost of a flush. No other process may read the file meanwhile, which the lock
+// file forbids anyway.
+void SqlitePreferenceStore::HoldFileForThisConnection() {
+    Statement lockingMode = Prepare("PRAGMA locking_mode = EXCLUSIVE");
+    Execute(lockingMode);
 }
 
 // SQLite gives its -wal and -shm files the permissions of the database file, so creating that

@@ -3,6 +3,7 @@
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStore.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,7 +24,8 @@ namespace tankyard::engine {
 // cheap).
 //
 // The file and its companions are created readable by the owner only. One process at a time may
-// use a file: the store holds an exclusive lock on "<file>.lock" for its whole life.
+// use a file: the store holds an exclusive lock on "<file>.lock" and SQLite's own exclusive lock
+// on the file for its whole life, so not even a reader can open it meanwhile.
 //
 // Opening throws PreferenceStoreError: Damaged when the file is not a preference database (the
 // file is left untouched so that the caller can keep it as a backup), InUse when another store
@@ -43,6 +45,9 @@ public:
 
     [[nodiscard]] const std::filesystem::path& File() const { return file_; }
 
+    // How many keys the last Flush() wrote: those whose value changed since the flush before.
+    [[nodiscard]] std::size_t KeysWrittenByLastFlush() const { return keysWrittenByLastFlush_; }
+
 private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
@@ -50,6 +55,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     void Open();
+    void HoldFileForThisConnection();
     void CreateFileIfAbsent() const;
     [[nodiscard]] bool HasPreferenceTable();
     void LoadValues();
@@ -73,6 +79,7 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> changedKeys_;
     bool deleteAllPending_ = false;
+    std::size_t keysWrittenByLastFlush_ = 0;
 };
 
 }  // namespace tankyard::engine
