@@ -1,5 +1,7 @@
 #include "app/ClockStart.h"
 
+#include "engine/Clock.h"
+
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -8,7 +10,7 @@
 namespace tankyard {
 namespace {
 
-constexpr std::int64_t TICKS_PER_SECOND = 10000000;
+constexpr std::int64_t TICKS_PER_SECOND = engine::Clock::TICKS_PER_SECOND;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
 // Reads the text left to right; every Take* consumes only what it matched.

@@ -1,6 +1,10 @@
 #include "app/ClockStart.h"
 
+#include "engine/Clock.h"
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <stdexcept>
 #include <string>
@@ -11,6 +15,8 @@ namespace {
 struct ValidCase {
     std::string text;
     std::int64_t ticks;
+
+    friend void PrintTo(const ValidCase& row, std::ostream* out) { *out << row.text; }
 };
 
 class ClockStartValid : public testing::TestWithParam<ValidCase> {};
@@ -22,7 +28,7 @@ TEST_P(ClockStartValid, ReadsUtcTicks)
 
 INSTANTIATE_TEST_SUITE_P(Texts, ClockStartValid,
     testing::Values(ValidCase{"0", 0}, ValidCase{"638764146150000000", 638764146150000000},
-        ValidCase{"0001-01-01", 0}, ValidCase{"1970-01-01T00:00:00Z", ClockStart::UNIX_EPOCH_TICKS},
+        ValidCase{"0001-01-01", 0}, ValidCase{"1970-01-01T00:00:00Z", engine::Clock::UNIX_EPOCH_TICKS},
         ValidCase{"2000-02-29T12:00", 630874224000000000},
         ValidCase{"2025-03-01T08:30:15Z", 638764146150000000},
         ValidCase{"2025-03-01 08:30:15", 638764146150000000},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,8 @@ struct MistakeCase {
     std::string name;
     std::vector<const char*> arguments;
     std::string message;
+
+    friend void PrintTo(const MistakeCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class CommandLineMistake : public testing::TestWithParam<MistakeCase> {};

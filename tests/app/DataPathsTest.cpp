@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 
@@ -16,6 +18,8 @@ struct PathsCase {
     std::string cache;
     std::string state;
     std::string settings;
+
+    friend void PrintTo(const PathsCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class DataPathsResolve : public testing::TestWithParam<PathsCase> {};

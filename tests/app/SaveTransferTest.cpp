@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -99,6 +101,8 @@ struct CheckCase {
     std::string name;
     std::string text;
     std::vector<std::string> problems;
+
+    friend void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class SaveTransferCheck : public testing::TestWithParam<CheckCase> {};

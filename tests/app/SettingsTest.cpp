@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -28,6 +30,8 @@ struct ParseCase {
     // Expected values as the JSON that ToJson gives, and a fragment of every expected message.
     nlohmann::json expected;
     std::vector<std::string> messages;
+
+    friend void PrintTo(const ParseCase& row, std::ostream* out) { *out << row.name; }
 };
 
 nlohmann::json DefaultsWith(nlohmann::json changes)
