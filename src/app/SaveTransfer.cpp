@@ -1,5 +1,6 @@
 #include "app/SaveTransfer.h"
 
+#include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
@@ -52,10 +53,10 @@ std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath)
 }
 
 // Copies the save database into a single self-contained file through SQLite's backup, so that
-// changes still in the write-ahead log are part of the copy.
-std::filesystem::path BackUpDatabase(const std::filesystem::path& savePath)
+// changes still in the write-ahead log are part of the copy. Returns false, leaving no copy,
+// when the file is not an SQLite database.
+bool CopyDatabase(const std::filesystem::path& savePath, const std::filesystem::path& backupPath)
 {
-    const auto backupPath = CreateBackupFile(savePath);
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
     sqlite3_open_v2(savePath.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
@@ -68,19 +69,34 @@ std::filesystem::path BackUpDatabase(const std::filesystem::path& savePath)
     const std::string message = sqlite3_errmsg(target);
     sqlite3_close(source);
     sqlite3_close(target);
+    if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+        return false;
+    }
     if (result != SQLITE_OK) {
         std::filesystem::remove(backupPath);
         throw std::runtime_error("cannot back up " + savePath.string() + ": " + message);
     }
-    return backupPath;
+    return true;
 }
 
-// A save that is not a database cannot be copied through SQLite; the damaged file itself is
-// moved aside instead, so whatever it holds can still be rescued.
-std::filesystem::path MoveAside(const std::filesystem::path& savePath)
+// Keeps the current save, if there is one, as a backup file. A save that SQLite cannot read is
+// moved aside whole instead, so whatever it holds can still be rescued. The save's own lock is
+// held meanwhile: a running game keeps its save open exclusively, and then nothing is touched.
+std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::path& savePath)
 {
+    std::filesystem::path lockFile = savePath;
+    lockFile += ".lock";
+    const engine::ExclusiveFileLock lock(lockFile);
+    if (lock.LastOutcome() == engine::ExclusiveFileLock::Outcome::HeldElsewhere) {
+        throw std::runtime_error(savePath.string() + " is in use by a running game; close the running game first");
+    }
+    if (!std::filesystem::exists(savePath)) {
+        return std::nullopt;
+    }
     const auto backupPath = CreateBackupFile(savePath);
-    std::filesystem::rename(savePath, backupPath);
+    if (!CopyDatabase(savePath, backupPath)) {
+        std::filesystem::rename(savePath, backupPath);
+    }
     return backupPath;
 }
 
@@ -183,20 +199,16 @@ int SaveTransfer::RunImport(const std::filesystem::path& savePath, const std::fi
     try {
         std::error_code error;
         std::filesystem::create_directories(savePath.parent_path(), error);
+        const auto backup = BackUpUnlessInUse(savePath);
         std::unique_ptr<SqlitePreferenceStore> store;
-        std::optional<std::filesystem::path> backup;
-        if (std::filesystem::exists(savePath)) {
-            try {
-                store = std::make_unique<SqlitePreferenceStore>(savePath);
-                backup = BackUpDatabase(savePath);
-            } catch (const PreferenceStoreError& failure) {
-                if (failure.GetReason() != PreferenceStoreError::Reason::Damaged) {
-                    throw;
-                }
-                backup = MoveAside(savePath);
+        try {
+            store = std::make_unique<SqlitePreferenceStore>(savePath);
+        } catch (const PreferenceStoreError& failure) {
+            if (failure.GetReason() != PreferenceStoreError::Reason::Damaged) {
+                throw;
             }
-        }
-        if (!store) {
+            // An SQLite file that is not a save: its copy is kept already, the file itself goes.
+            std::filesystem::remove(savePath);
             store = std::make_unique<SqlitePreferenceStore>(savePath);
         }
         Replace(*store, check.values);
@@ -207,8 +219,8 @@ int SaveTransfer::RunImport(const std::filesystem::path& savePath, const std::fi
         return 0;
     } catch (const PreferenceStoreError& failure) {
         const bool inUse = failure.GetReason() == PreferenceStoreError::Reason::InUse;
-        errors << "save import: " << failure.what()
-               << (inUse ? "; close the running game first" : "") << '\n';
+        errors << "save import: " << failure.what() << (inUse ? "; close the running game first" : "")
+               << "; the save was not changed\n";
     } catch (const std::exception& failure) {
         errors << "save import: " << failure.what() << '\n';
     }
