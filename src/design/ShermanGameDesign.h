@@ -1,0 +1,17 @@
+#pragma once
+
+#include "design/VehicleGameDesign.h"
+
+namespace tankyard {
+
+// The "Sherman" and its 22 parts.
+class ShermanGameDesign final : public VehicleGameDesign {
+public:
+    ShermanGameDesign();
+
+    std::string_view Name() const override { return "Sherman"; }
+    tankyard::VehicleType VehicleType() const override { return tankyard::VehicleType::SHERMAN; }
+    VehicleCategory Category() const override { return VehicleCategory::ALLIES; }
+};
+
+}  // namespace tankyard
