@@ -76,6 +76,7 @@ class Component {
 
  private:
   friend class GameObject;
+  friend class RoutineScheduler;
   friend class World;
 
   GameObject* gameObject_ = nullptr;
@@ -85,6 +86,8 @@ class Component {
   bool live_ = false;  // OnEnable has run and OnDisable has not yet followed
   bool started_ = false;
   bool destroyRequested_ = false;
+  bool destroyed_ = false;  // the end-of-frame destruction has begun tearing it down
+  std::size_t runningRoutines_ = 0;
   // Position in the World's update or pending-start list while live; see World.
   std::size_t frameListIndex_ = 0;
 };

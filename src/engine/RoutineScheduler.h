@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -34,27 +35,27 @@ class RoutineScheduler {
  private:
   struct Entry {
     Routine::Handle handle;  // null once the routine has ended or been stopped
-    const Component* owner;
+    Component* owner;
     std::uint64_t id;
     std::uint64_t waitFrame;  // frame in which the current wait began
     std::int64_t resumeAtTicks;
+    bool executing;      // its body is on the call stack right now
+    bool stopRequested;  // stopped while executing; destroyed when it suspends
   };
 
   bool IsDue(const Entry& entry) const;
   // Runs the routine until its next wait or its end and records which it was.
   void Resume(std::size_t index);
   void Finish(Entry& entry);
+  void LogException(const Entry& entry, std::string_view what);
   void Compact();
 
   const Time& time_;
   Log& log_;
   std::vector<Entry> entries_;
   std::uint64_t lastId_ = 0;
-  // The entry being resumed, so that a routine that stops itself is destroyed only after it has
-  // suspended; npos when none runs.
-  std::size_t running_ = NONE;
+  // Above 0 while entries are addressed by index; the list is only compacted at 0.
   int walkDepth_ = 0;
-  static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 };
 
 }  // namespace tankyard::engine

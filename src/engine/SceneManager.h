@@ -52,6 +52,9 @@ class SceneManager {
   Scene* BuildScene(std::string_view name);
   void ProcessPendingLoads();
   void ProcessPendingUnloads();
+  // Destroys the objects (with their OnDisable and OnDestroy) and drops the scene.
+  void DestroyScene(Scene& scene);
+  void DestroyAllScenes();
 
   World& world_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;

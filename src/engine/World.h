@@ -115,6 +115,8 @@ class World {
   void DestroyQueued();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
+  // Stops the routines and runs OnDisable and OnDestroy as they are due; the caller frees it.
+  void TearDown(Component& component);
   void CompactFrameLists();
   std::vector<Component*> LiveComponents() const;
 
