@@ -1,0 +1,192 @@
+#pragma once
+
+#include "numbers/BigInteger.h"
+#include "numbers/Decimal.h"
+
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tankyard {
+
+// Whether a BigInteger handed to BigNumber already is a stored (scaled) value.
+enum class IgnorePrecision : bool { No, Yes };
+
+class BigNumber;
+
+// The types that convert to a BigNumber implicitly and so may stand on either side of its
+// operators: built-in integers (exactly), BigInteger (exactly), Decimal, float and double (through
+// Decimal with 7 and 15 significant digits).
+template <typename T>
+concept BigNumberOperand = (std::integral<T> && !std::same_as<T, bool>) || std::floating_point<T>
+    || std::same_as<T, BigInteger> || std::same_as<T, Decimal>;
+
+// The game's amount: an immutable fixed-point number holding the amount times 10^19 in a
+// BigInteger. Every division of stored integers truncates toward zero, so the smallest step is
+// 10^-19 and anything below it is dropped. The plain text form (ToString / Parse) is the saved
+// form of amounts.
+class BigNumber {
+public:
+    // The amount 0.
+    BigNumber() = default;
+
+    // With IgnorePrecision::Yes the integer is the stored value itself, otherwise the amount.
+    BigNumber(BigInteger value, IgnorePrecision ignorePrecision);
+    BigNumber(const BigInteger& value); // NOLINT(google-explicit-constructor): amounts widen.
+
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    BigNumber(T value) // NOLINT(google-explicit-constructor)
+        : value(ToBigInteger(value) * PRECISION())
+    {
+    }
+
+    // The Decimal rounded half away from zero at its 21st fractional digit, then truncated to 19.
+    BigNumber(const Decimal& value); // NOLINT(google-explicit-constructor)
+    // Through Decimal::FromFloat / FromDouble; NaN, infinities and values beyond the Decimal range
+    // throw std::overflow_error.
+    BigNumber(float value); // NOLINT(google-explicit-constructor)
+    BigNumber(double value); // NOLINT(google-explicit-constructor)
+
+    // The plain text form or the display form with a magnitude suffix ("15M", "1.5T"), as read by
+    // MathUtils::DePrefixBigNumber. Throws FormatError for unreadable text.
+    explicit BigNumber(std::string_view text);
+
+    static const Decimal& DECIMAL_PRECISION();
+    static const BigInteger& PRECISION();
+    static double PRECISION_LOG_10();
+    static double PRECISION_LOG_1000();
+    static const BigNumber& ONE();
+    static const BigNumber& ZERO();
+
+    // The stored integer: the amount times PRECISION().
+    const BigInteger& Value() const { return value; }
+
+    // The integer part with its sign.
+    explicit operator BigInteger() const;
+    // At most three fractional digits, truncated toward zero; std::overflow_error when the amount
+    // times 1000 is beyond the Decimal range.
+    explicit operator Decimal() const;
+
+    // True for every amount of magnitude below 1, not only for 0.
+    bool IsZero() const;
+
+    // Logarithms of the amount; 0 gives -infinity and a negative amount NaN.
+    static double Log(const BigNumber& number, double logBase);
+    static double Log10(const BigNumber& number);
+    static double Log1000(const BigNumber& number);
+
+    // At most two fractional digits, truncated, without trailing zeros or group separators; an
+    // amount of magnitude below 0.01 is "0".
+    std::string ToString() const;
+    // The plain text form: an integer, optionally "." and fractional digits (beyond the 19th
+    // dropped). Throws FormatError for unreadable text.
+    static BigNumber Parse(std::string_view text);
+
+    bool Equals(const BigNumber& other) const { return value == other.value; }
+    template <BigNumberOperand T>
+    bool Equals(const T& other) const
+    {
+        return Equals(BigNumber(other));
+    }
+
+    BigNumber& operator++();
+    BigNumber operator++(int);
+    BigNumber& operator--();
+    BigNumber operator--(int);
+
+    friend BigNumber operator+(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator-(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator*(const BigNumber& a, const BigNumber& b);
+    // Throws DivideByZeroError for a zero divisor.
+    friend BigNumber operator/(const BigNumber& a, const BigNumber& b);
+
+    // Same result as a * BigNumber(multiplier), without building the converted multiplier.
+    friend BigNumber operator*(const BigNumber& a, const Decimal& multiplier);
+    friend BigNumber operator*(const Decimal& multiplier, const BigNumber& b) { return BigNumber(multiplier) * b; }
+    // A Decimal divided by an amount has no meaning in the game.
+    friend BigNumber operator/(const Decimal& a, const BigNumber& b) = delete;
+
+    template <BigNumberOperand T>
+    friend BigNumber operator+(const BigNumber& a, const T& b)
+    {
+        return a + BigNumber(b);
+    }
+    template <BigNumberOperand T>
+    friend BigNumber operator+(const T& a, const BigNumber& b)
+    {
+        return BigNumber(a) + b;
+    }
+    template <BigNumberOperand T>
+    friend BigNumber operator-(const BigNumber& a, const T& b)
+    {
+        return a - BigNumber(b);
+    }
+    template <BigNumberOperand T>
+    friend BigNumber operator-(const T& a, const BigNumber& b)
+    {
+        return BigNumber(a) - b;
+    }
+    template <BigNumberOperand T>
+        requires(!std::same_as<T, Decimal>)
+    friend BigNumber operator*(const BigNumber& a, const T& b)
+    {
+        return a * BigNumber(b);
+    }
+    template <BigNumberOperand T>
+        requires(!std::same_as<T, Decimal>)
+    friend BigNumber operator*(const T& a, const BigNumber& b)
+    {
+        return BigNumber(a) * b;
+    }
+    template <BigNumberOperand T>
+    friend BigNumber operator/(const BigNumber& a, const T& b)
+    {
+        return a / BigNumber(b);
+    }
+    template <BigNumberOperand T>
+        requires(!std::same_as<T, Decimal>)
+    friend BigNumber operator/(const T& a, const BigNumber& b)
+    {
+        return BigNumber(a) / b;
+    }
+
+    BigNumber& operator+=(const BigNumber& other) { return *this = *this + other; }
+    BigNumber& operator-=(const BigNumber& other) { return *this = *this - other; }
+    BigNumber& operator*=(const BigNumber& other) { return *this = *this * other; }
+    BigNumber& operator*=(const Decimal& multiplier) { return *this = *this * multiplier; }
+    BigNumber& operator/=(const BigNumber& other) { return *this = *this / other; }
+
+    friend bool operator==(const BigNumber& a, const BigNumber& b) { return a.value == b.value; }
+    friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b)
+    {
+        return cmp(a.value, b.value) <=> 0;
+    }
+    template <BigNumberOperand T>
+    friend bool operator==(const BigNumber& a, const T& b)
+    {
+        return a == BigNumber(b);
+    }
+    template <BigNumberOperand T>
+    friend std::strong_ordering operator<=>(const BigNumber& a, const T& b)
+    {
+        return a <=> BigNumber(b);
+    }
+
+private:
+    BigInteger value;
+};
+
+std::ostream& operator<<(std::ostream& out, const BigNumber& number);
+
+}
+
+// Equal amounts hash equal: the hash covers the stored integer only.
+template <>
+struct std::hash<tankyard::BigNumber> {
+    std::size_t operator()(const tankyard::BigNumber& number) const noexcept;
+};

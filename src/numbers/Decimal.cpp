@@ -1,0 +1,485 @@
+#include "numbers/Decimal.h"
+
+#include "numbers/BigInteger.h"
+#include "numbers/DivideByZeroError.h"
+#include "numbers/FormatError.h"
+#include "numbers/UInt128.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <stdexcept>
+
+namespace tankyard {
+
+namespace {
+
+constexpr UInt128 COEFFICIENT_LIMIT = static_cast<UInt128>(1) << 96;
+
+// Powers of ten as doubles, written as literals so that each is the nearest double; the double
+// conversions scale by these exactly as the platform conversion does.
+constexpr std::array<double, 81> DOUBLE_POWERS_OF_TEN = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16,
+    1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31, 1e32, 1e33,
+    1e34, 1e35, 1e36, 1e37, 1e38, 1e39, 1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47, 1e48, 1e49, 1e50,
+    1e51, 1e52, 1e53, 1e54, 1e55, 1e56, 1e57, 1e58, 1e59, 1e60, 1e61, 1e62, 1e63, 1e64, 1e65, 1e66, 1e67,
+    1e68, 1e69, 1e70, 1e71, 1e72, 1e73, 1e74, 1e75, 1e76, 1e77, 1e78, 1e79, 1e80,
+};
+
+[[noreturn]] void ThrowOverflow()
+{
+    throw std::overflow_error("Value was either too large or too small for a Decimal.");
+}
+
+void CheckScale(int scale)
+{
+    if (scale < 0 || scale > Decimal::MAX_SCALE) {
+        throw std::out_of_range("Decimal scale must be between 0 and 28.");
+    }
+}
+
+UInt128 Coefficient(const Decimal& value)
+{
+    return (static_cast<UInt128>(value.CoefficientHigh()) << 64) | value.CoefficientLow();
+}
+
+Decimal::Sign SignOf(bool negative)
+{
+    return negative ? Decimal::Sign::Negative : Decimal::Sign::Positive;
+}
+
+Decimal Make(UInt128 coefficient, int scale, bool negative)
+{
+    return Decimal::FromParts(static_cast<std::uint64_t>(coefficient), static_cast<std::uint32_t>(coefficient >> 64),
+                              scale, SignOf(negative));
+}
+
+BigInteger BigCoefficient(const Decimal& value) { return BigIntegerFromUInt128(Coefficient(value)); }
+
+BigInteger BigPowerOfTen(int exponent)
+{
+    BigInteger result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return result;
+}
+
+const BigInteger& BigCoefficientLimit()
+{
+    static const BigInteger limit = BigIntegerFromUInt128(COEFFICIENT_LIMIT);
+    return limit;
+}
+
+// How a dropped remainder compares with half of the divisor, for rounding.
+enum class Remainder { BelowHalf, Half, AboveHalf };
+
+Remainder CompareWithHalf(const BigInteger& remainder, const BigInteger& divisor)
+{
+    const int comparison = cmp(BigInteger(remainder * 2), divisor);
+    if (comparison < 0) {
+        return Remainder::BelowHalf;
+    }
+    return comparison > 0 ? Remainder::AboveHalf : Remainder::Half;
+}
+
+bool RoundsUpHalfEven(Remainder remainder, const BigInteger& quotient)
+{
+    return remainder == Remainder::AboveHalf || (remainder == Remainder::Half && mpz_odd_p(quotient.get_mpz_t()));
+}
+
+// The exact non-negative value coefficient / 10^scale rounded half to even to the largest scale
+// of at most 28 at which the coefficient fits in 96 bits.
+Decimal Fit(const BigInteger& coefficient, int scale, bool negative)
+{
+    int drop = std::max(0, scale - Decimal::MAX_SCALE);
+    if (drop == 0 && coefficient < BigCoefficientLimit()) {
+        return Make(UInt128FromBigInteger(coefficient), scale, negative);
+    }
+    while (true) {
+        if (scale - drop < 0) {
+            ThrowOverflow();
+        }
+        const BigInteger divisor = BigPowerOfTen(drop);
+        BigInteger quotient;
+        BigInteger remainder;
+        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(), divisor.get_mpz_t());
+        if (RoundsUpHalfEven(CompareWithHalf(remainder, divisor), quotient)) {
+            ++quotient;
+        }
+        if (quotient < BigCoefficientLimit()) {
+            return Make(UInt128FromBigInteger(quotient), scale - drop, negative);
+        }
+        ++drop;
+    }
+}
+
+// Both coefficients brought to the larger of the two scales.
+struct Aligned {
+    BigInteger a;
+    BigInteger b;
+    int scale;
+};
+
+Aligned Align(const Decimal& a, const Decimal& b)
+{
+    const int scale = std::max(a.Scale(), b.Scale());
+    return {BigCoefficient(a) * BigPowerOfTen(scale - a.Scale()), BigCoefficient(b) * BigPowerOfTen(scale - b.Scale()),
+            scale};
+}
+
+BigInteger Signed(const BigInteger& magnitude, bool negative) { return negative ? BigInteger(-magnitude) : magnitude; }
+
+Decimal FromSigned(const BigInteger& value, int scale)
+{
+    return Fit(BigInteger(abs(value)), scale, sgn(value) < 0);
+}
+
+Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative)
+{
+    while (scale > 0 && coefficient % 10 == 0) {
+        coefficient /= 10;
+        --scale;
+    }
+    return Make(coefficient, scale, negative);
+}
+
+// The platform conversion from a binary floating value: the magnitude is scaled by a power of ten
+// in double arithmetic so that it has `digits` digits before the point, rounded half to even to an
+// integer, and trailing zeros are dropped again as far as the scale allows.
+Decimal FromBinary(double magnitude, int exponent, int digits, bool negative)
+{
+    constexpr int SMALLEST_EXPONENT = -94;
+    constexpr int LARGEST_EXPONENT = 96;
+    if (exponent < SMALLEST_EXPONENT) {
+        return Decimal();
+    }
+    if (exponent > LARGEST_EXPONENT) {
+        ThrowOverflow();
+    }
+    const double upper = DOUBLE_POWERS_OF_TEN[static_cast<std::size_t>(digits)];
+    const double lower = DOUBLE_POWERS_OF_TEN[static_cast<std::size_t>(digits - 1)];
+    // log10(2) * 2^16 in fixed point estimates the decimal exponent from the binary one.
+    int power = digits - 1 - ((exponent * 19728) >> 16);
+    if (power >= 0) {
+        power = std::min(power, Decimal::MAX_SCALE);
+        magnitude *= DOUBLE_POWERS_OF_TEN[static_cast<std::size_t>(power)];
+    } else if (power != -1 || magnitude >= upper) {
+        magnitude /= DOUBLE_POWERS_OF_TEN[static_cast<std::size_t>(-power)];
+    } else {
+        power = 0;
+    }
+    if (magnitude < lower && power < Decimal::MAX_SCALE) {
+        magnitude *= 10;
+        ++power;
+    }
+    const auto mantissa = static_cast<std::uint64_t>(std::nearbyint(magnitude));
+    if (mantissa == 0) {
+        return Decimal();
+    }
+    if (power < 0) {
+        const UInt128 coefficient = static_cast<UInt128>(mantissa) * PowerOfTen128(-power);
+        if (coefficient >= COEFFICIENT_LIMIT) {
+            ThrowOverflow();
+        }
+        return Make(coefficient, 0, negative);
+    }
+    const int strippable = std::min(power, digits - 1);
+    UInt128 coefficient = mantissa;
+    int stripped = 0;
+    while (stripped < strippable && coefficient % 10 == 0) {
+        coefficient /= 10;
+        ++stripped;
+    }
+    return Make(coefficient, power - stripped, negative);
+}
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string DigitsOf(UInt128 coefficient)
+{
+    if (coefficient == 0) {
+        return "0";
+    }
+    std::string digits;
+    while (coefficient != 0) {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(coefficient % 10)));
+        coefficient /= 10;
+    }
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+// What a custom pattern asks for: digits forced before the point, and the fewest and most digits
+// after it.
+struct Pattern {
+    int minimumIntegerDigits = 0;
+    int minimumFractionDigits = 0;
+    int maximumFractionDigits = 0;
+};
+
+Pattern ReadPattern(std::string_view text)
+{
+    Pattern pattern;
+    bool afterPoint = false;
+    int integerPlaceholders = 0;
+    int firstForcedIntegerPlaceholder = -1;
+    for (const char c : text) {
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else if ((c == '#' || c == '0') && afterPoint) {
+            ++pattern.maximumFractionDigits;
+            if (c == '0') {
+                pattern.minimumFractionDigits = pattern.maximumFractionDigits;
+            }
+        } else if (c == '#' || c == '0') {
+            if (c == '0' && firstForcedIntegerPlaceholder < 0) {
+                firstForcedIntegerPlaceholder = integerPlaceholders;
+            }
+            ++integerPlaceholders;
+        } else {
+            throw std::invalid_argument("Unsupported character in number pattern: " + std::string(text));
+        }
+    }
+    if (firstForcedIntegerPlaceholder >= 0) {
+        pattern.minimumIntegerDigits = integerPlaceholders - firstForcedIntegerPlaceholder;
+    }
+    return pattern;
+}
+
+// The coefficient rounded half away from zero to at most `decimals` fractional digits, as custom
+// patterns round.
+UInt128 RoundHalfAwayFromZero(UInt128 coefficient, int scale, int decimals)
+{
+    if (scale <= decimals) {
+        return coefficient;
+    }
+    const UInt128 divisor = PowerOfTen128(scale - decimals);
+    const UInt128 quotient = coefficient / divisor;
+    return coefficient % divisor >= divisor / 2 ? quotient + 1 : quotient;
+}
+
+}
+
+Decimal Decimal::FromCoefficient(std::int64_t coefficient, int scale)
+{
+    CheckScale(scale);
+    return Make(Magnitude(coefficient), scale, coefficient < 0);
+}
+
+Decimal Decimal::FromParts(std::uint64_t coefficientLow, std::uint32_t coefficientHigh, int scale, Sign sign)
+{
+    CheckScale(scale);
+    Decimal result;
+    result.low = coefficientLow;
+    result.high = coefficientHigh;
+    result.scale = static_cast<std::uint8_t>(scale);
+    result.negative = sign == Sign::Negative && !result.IsZero();
+    return result;
+}
+
+Decimal Decimal::Parse(std::string_view text)
+{
+    std::string_view rest = TrimBlanks(text);
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    std::string digits;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : rest) {
+        if (IsDigit(c)) {
+            digits.push_back(c);
+            fractionDigits += afterPoint ? 1 : 0;
+        } else if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            throw FormatError(text);
+        }
+    }
+    if (digits.empty()) {
+        throw FormatError(text);
+    }
+    return Fit(BigInteger(digits, 10), fractionDigits, negative);
+}
+
+Decimal Decimal::FromDouble(double value)
+{
+    constexpr int DOUBLE_EXPONENT_BIAS = 1022;
+    constexpr int DOUBLE_DIGITS = 15;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - DOUBLE_EXPONENT_BIAS;
+    return FromBinary(std::fabs(value), exponent, DOUBLE_DIGITS, value < 0);
+}
+
+Decimal Decimal::FromFloat(float value)
+{
+    constexpr int FLOAT_EXPONENT_BIAS = 126;
+    constexpr int FLOAT_DIGITS = 7;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const int exponent = static_cast<int>((bits >> 23) & 0xFF) - FLOAT_EXPONENT_BIAS;
+    return FromBinary(std::fabs(static_cast<double>(value)), exponent, FLOAT_DIGITS, value < 0);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    const Aligned aligned = Align(a, b);
+    return FromSigned(Signed(aligned.a, a.IsNegative()) + Signed(aligned.b, b.IsNegative()), aligned.scale);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    return Fit(BigCoefficient(a) * BigCoefficient(b), a.Scale() + b.Scale(), a.IsNegative() != b.IsNegative());
+}
+
+Decimal operator/(const Decimal& a, const Decimal& b)
+{
+    if (b.IsZero()) {
+        throw DivideByZeroError();
+    }
+    const bool negative = a.IsNegative() != b.IsNegative();
+    const int naturalScale = a.Scale() - b.Scale();
+    const BigInteger dividend = BigCoefficient(a);
+    const BigInteger divisor = BigCoefficient(b);
+    const auto quotientAt = [&](int scale, BigInteger& remainder) {
+        BigInteger quotient;
+        const BigInteger scaled = dividend * BigPowerOfTen(scale - naturalScale);
+        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), divisor.get_mpz_t());
+        return quotient;
+    };
+    int scale = std::max(naturalScale, 0);
+    BigInteger remainder;
+    BigInteger quotient = quotientAt(scale, remainder);
+    if (remainder == 0) {
+        return Fit(quotient, scale, negative);
+    }
+    if (quotient >= BigCoefficientLimit()) {
+        ThrowOverflow();
+    }
+    // Not exact at the natural scale: take as many digits as fit, round, then drop the trailing
+    // zeros the extra digits may have brought.
+    while (scale < Decimal::MAX_SCALE) {
+        BigInteger nextRemainder;
+        BigInteger next = quotientAt(scale + 1, nextRemainder);
+        if (next >= BigCoefficientLimit()) {
+            break;
+        }
+        quotient = std::move(next);
+        remainder = std::move(nextRemainder);
+        ++scale;
+    }
+    if (RoundsUpHalfEven(CompareWithHalf(remainder, divisor), quotient)) {
+        ++quotient;
+    }
+    // Rounding up to 2^96 lies within a tenth of a unit of it, so a second rounding one digit
+    // further up is exact enough.
+    if (quotient >= BigCoefficientLimit()) {
+        return Fit(quotient, scale, negative);
+    }
+    return WithoutTrailingZeros(UInt128FromBigInteger(quotient), scale, negative);
+}
+
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
+{
+    const Aligned aligned = Align(a, b);
+    return cmp(Signed(aligned.a, a.IsNegative()), Signed(aligned.b, b.IsNegative())) <=> 0;
+}
+
+Decimal Decimal::Round(int decimals) const
+{
+    CheckScale(decimals);
+    if (scale <= decimals) {
+        return *this;
+    }
+    const BigInteger divisor = BigPowerOfTen(scale - decimals);
+    BigInteger quotient;
+    BigInteger remainder;
+    const BigInteger coefficient = BigCoefficient(*this);
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(), divisor.get_mpz_t());
+    if (RoundsUpHalfEven(CompareWithHalf(remainder, divisor), quotient)) {
+        ++quotient;
+    }
+    return Make(UInt128FromBigInteger(quotient), decimals, negative);
+}
+
+Decimal Decimal::Truncate() const { return Make(Coefficient(*this) / PowerOfTen128(scale), 0, negative); }
+
+Decimal::operator int() const
+{
+    const UInt128 magnitude = Coefficient(*this) / PowerOfTen128(scale);
+    constexpr UInt128 LARGEST_MAGNITUDE = static_cast<UInt128>(1) << 31;
+    if (magnitude > LARGEST_MAGNITUDE || (magnitude == LARGEST_MAGNITUDE && !negative)) {
+        ThrowOverflow();
+    }
+    const auto result = static_cast<std::int64_t>(magnitude);
+    return static_cast<int>(negative ? -result : result);
+}
+
+Decimal::operator double() const
+{
+    constexpr double TWO_TO_THE_64 = 1.8446744073709552e+019;
+    const double magnitude = (static_cast<double>(low) + static_cast<double>(high) * TWO_TO_THE_64)
+        / DOUBLE_POWERS_OF_TEN[scale];
+    return negative ? -magnitude : magnitude;
+}
+
+std::string Decimal::ToString() const
+{
+    std::string digits = DigitsOf(Coefficient(*this));
+    if (static_cast<int>(digits.size()) <= scale) {
+        digits.insert(0, static_cast<std::size_t>(scale) - digits.size() + 1, '0');
+    }
+    if (scale > 0) {
+        digits.insert(digits.size() - scale, 1, '.');
+    }
+    return negative ? "-" + digits : digits;
+}
+
+std::string Decimal::Format(std::string_view patternText) const
+{
+    const Pattern pattern = ReadPattern(patternText);
+    const int shownScale = std::min<int>(scale, pattern.maximumFractionDigits);
+    const UInt128 rounded = RoundHalfAwayFromZero(Coefficient(*this), scale, pattern.maximumFractionDigits);
+    const UInt128 divisor = PowerOfTen128(shownScale);
+
+    const UInt128 integerPart = rounded / divisor;
+    std::string integerDigits = integerPart == 0 ? "" : DigitsOf(integerPart);
+    if (static_cast<int>(integerDigits.size()) < pattern.minimumIntegerDigits) {
+        integerDigits.insert(0, static_cast<std::size_t>(pattern.minimumIntegerDigits) - integerDigits.size(), '0');
+    }
+
+    std::string fractionDigits = shownScale == 0 ? "" : DigitsOf(rounded % divisor + divisor).substr(1);
+    fractionDigits.resize(std::max<std::size_t>(fractionDigits.size(), pattern.minimumFractionDigits), '0');
+    while (static_cast<int>(fractionDigits.size()) > pattern.minimumFractionDigits && fractionDigits.back() == '0') {
+        fractionDigits.pop_back();
+    }
+
+    std::string text = negative && rounded != 0 ? "-" : "";
+    text += integerDigits;
+    if (!fractionDigits.empty()) {
+        text += "." + fractionDigits;
+    }
+    return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const Decimal& value) { return out << value.ToString(); }
+
+}

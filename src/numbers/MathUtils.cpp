@@ -1,0 +1,138 @@
+#include "numbers/MathUtils.h"
+
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+namespace tankyard {
+
+namespace {
+
+constexpr std::size_t SINGLE_LETTER_PREFIX_COUNT = 4;
+constexpr int LETTER_COUNT = 26;
+
+std::array<std::string, MathUtils::PREFIX_COUNT> BuildPrefixes()
+{
+    std::array<std::string, MathUtils::PREFIX_COUNT> prefixes = {"K", "M", "B", "T"};
+    std::size_t index = SINGLE_LETTER_PREFIX_COUNT;
+    for (char first = 'A'; first <= 'Z'; ++first) {
+        for (char second = 'A'; second <= 'Z'; ++second) {
+            prefixes[index++] = std::string{first, second};
+        }
+    }
+    return prefixes;
+}
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The index of the suffix the text ends with, preferring a two-letter suffix over the single
+// letter it ends in, or -1. Equivalent to testing every suffix from the last entry down.
+int SuffixIndex(std::string_view text)
+{
+    if (text.size() >= 2 && IsCapital(text[text.size() - 2]) && IsCapital(text.back())) {
+        return static_cast<int>(SINGLE_LETTER_PREFIX_COUNT) + (text[text.size() - 2] - 'A') * LETTER_COUNT
+            + (text.back() - 'A');
+    }
+    const auto& prefixes = MathUtils::PREFIXES();
+    for (std::size_t i = 0; i < SINGLE_LETTER_PREFIX_COUNT; ++i) {
+        if (text.ends_with(prefixes[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+BigInteger PowerOfThousand(unsigned exponent)
+{
+    BigInteger result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 1000, exponent);
+    return result;
+}
+
+// The suffix index for an amount from its base-1000 logarithm: rounded half to even to two
+// decimals in Decimal arithmetic, truncated, minus one, and capped at the last suffix.
+int PrefixIndex(const BigNumber& number)
+{
+    const Decimal logarithm = Decimal::FromDouble(BigNumber::Log1000(number));
+    const Decimal rounded = (logarithm * MathUtils::PRECISION).Round(0) / MathUtils::PRECISION;
+    const int index = static_cast<int>(rounded) - 1;
+    return std::min(index, static_cast<int>(MathUtils::PREFIX_COUNT) - 1);
+}
+
+std::string PositivePrefixed(const BigNumber& number)
+{
+    const int index = PrefixIndex(number);
+    if (index < 0) {
+        return number.ToString();
+    }
+    const BigInteger hundredths
+        = BigInteger(number * BigInteger(100)) / PowerOfThousand(static_cast<unsigned>(index) + 1);
+    return (BigNumber(hundredths) / 100).ToString() + MathUtils::PREFIXES()[static_cast<std::size_t>(index)];
+}
+
+void AppendPart(std::string& text, std::int64_t amount, std::string_view unit, std::string_view separator)
+{
+    if (amount > 0) {
+        text += std::to_string(amount);
+        text += unit;
+        text += separator;
+    }
+}
+
+std::string_view TrimmedBlanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+}
+
+const std::array<std::string, MathUtils::PREFIX_COUNT>& MathUtils::PREFIXES()
+{
+    static const std::array<std::string, PREFIX_COUNT> prefixes = BuildPrefixes();
+    return prefixes;
+}
+
+std::string MathUtils::PrefixBigNumber(const BigNumber& number)
+{
+    const int sign = sgn(number.Value());
+    if (sign == 0) {
+        return number.ToString();
+    }
+    if (sign < 0) {
+        return "-" + PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
+    }
+    return PositivePrefixed(number);
+}
+
+BigNumber MathUtils::DePrefixBigNumber(std::string_view number)
+{
+    const int index = SuffixIndex(number);
+    if (index < 0) {
+        return BigNumber::Parse(number);
+    }
+    const std::string_view suffix = PREFIXES()[static_cast<std::size_t>(index)];
+    const std::string_view amount = number.substr(0, number.size() - suffix.size());
+    return BigNumber::Parse(amount) * PowerOfThousand(static_cast<unsigned>(index) + 1);
+}
+
+std::string MathUtils::FormatTime(Duration time, TimeUnitNames unitNames)
+{
+    const bool full = unitNames == TimeUnitNames::Full;
+    const auto hours = std::chrono::floor<std::chrono::hours>(time);
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(time % std::chrono::hours(1));
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time % std::chrono::minutes(1));
+    std::string text;
+    AppendPart(text, hours.count(), full ? " hours" : "h", " ");
+    AppendPart(text, minutes.count(), full ? " minutes" : "m", " ");
+    AppendPart(text, seconds.count(), full ? " seconds" : "s", "");
+    return std::string(TrimmedBlanks(text));
+}
+
+}
