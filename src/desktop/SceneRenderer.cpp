@@ -8,23 +8,33 @@
 namespace tankyard {
 namespace {
 
-// A triangle that covers the screen, made from the vertex index alone.
+// A triangle that covers the screen, made from the vertex index alone. Each pixel's colour
+// follows the elevation of its view ray, so the horizon of the sky meets the ground's haze
+// wherever the camera looks.
 constexpr const char* SKY_VERTEX = R"(#version 330 core
-out float height;
+uniform mat4 inverseViewProjection;
+out vec3 rayDirection;
 void main() {
-    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    height = corner.y;
-    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+    vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 nearPoint = inverseViewProjection * vec4(corner, -1.0, 1.0);
+    vec4 farPoint = inverseViewProjection * vec4(corner, 1.0, 1.0);
+    rayDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
 })";
 
 constexpr const char* SKY_FRAGMENT = R"(#version 330 core
-in float height;
+in vec3 rayDirection;
 uniform vec4 topColor;
 uniform vec4 horizonColor;
+uniform vec4 sunColor;
+uniform vec3 sunDirection;
 out vec4 color;
 void main() {
-    float t = smoothstep(0.15, 1.0, height);
-    color = vec4(mix(horizonColor.rgb, topColor.rgb, pow(t, 0.8)), 1.0);
+    vec3 ray = normalize(rayDirection);
+    float elevation = clamp(ray.y, 0.0, 1.0);
+    vec3 sky = mix(horizonColor.rgb, topColor.rgb, pow(smoothstep(0.0, 0.28, elevation), 0.6));
+    float glow = pow(max(dot(ray, -sunDirection), 0.0), 24.0);
+    color = vec4(sky + sunColor.rgb * glow * 0.35, 1.0);
 })";
 
 constexpr const char* LIT_VERTEX = R"(#version 330 core
@@ -62,13 +72,20 @@ void main() {
     float diffuse = max(dot(n, -sunDirection), 0.0);
     float distanceToCamera = length(worldPosition - cameraPosition);
     vec3 surface = mix(baseColor.rgb, farColor.rgb, clamp(distanceToCamera / hazeDistance, 0.0, 1.0));
-    vec2 cell = abs(fract(worldPosition.xz / 2.0) - 0.5);
-    float line = 1.0 - smoothstep(0.46, 0.5, max(cell.x, cell.y));
-    surface = mix(lineColor.rgb, surface, mix(1.0, line, gridStrength));
+    // Slab joints two units apart, about a pixel and a half wide whatever the distance, fading
+    // out before they get dense enough to shimmer.
+    vec2 slab = worldPosition.xz / 2.0;
+    vec2 joint = abs(fract(slab - 0.5) - 0.5) / (fwidth(slab) * 1.5);
+    float onJoint = 1.0 - min(min(joint.x, joint.y), 1.0);
+    float jointFade = 1.0 - smoothstep(10.0, 35.0, distanceToCamera);
+    surface = mix(surface, lineColor.rgb, onJoint * jointFade * gridStrength);
     vec3 lit = surface * (0.45 + 0.55 * diffuse * sunColor.rgb);
     float haze = clamp(pow(distanceToCamera / hazeDistance, 1.6), 0.0, 1.0);
     color = vec4(mix(lit, hazeColor.rgb, haze), baseColor.a);
 })";
+
+// Beyond this distance from the camera every surface has faded into the horizon colour.
+constexpr float HAZE_DISTANCE = 70.0F;
 
 const glm::vec3 SUN_DIRECTION = glm::normalize(glm::vec3(-0.4F, -1.0F, -0.6F));
 
@@ -102,15 +119,18 @@ void SceneRenderer::DrawBackdrop(glm::ivec2 drawableSize, const CameraView& came
     glDisable(GL_SCISSOR_TEST);
     glClearColor(Palette::SKY_HORIZON.r, Palette::SKY_HORIZON.g, Palette::SKY_HORIZON.b, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky();
+    DrawSky(camera);
     DrawGround(camera);
 }
 
-void SceneRenderer::DrawSky()
+void SceneRenderer::DrawSky(const CameraView& camera)
 {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     skyProgram.Use();
+    skyProgram.Set("inverseViewProjection", glm::inverse(camera.projection * camera.view));
+    skyProgram.Set("sunColor", Palette::SUN);
+    skyProgram.Set("sunDirection", SUN_DIRECTION);
     skyProgram.Set("topColor", Palette::SKY_TOP);
     skyProgram.Set("horizonColor", Palette::SKY_HORIZON);
     glBindVertexArray(emptyVertexArray);
@@ -146,7 +166,7 @@ void SceneRenderer::DrawLit(const GpuMesh& mesh, const glm::mat4& model, const S
     litProgram.Set("hazeColor", Palette::SKY_HORIZON);
     litProgram.Set("sunColor", Palette::SUN);
     litProgram.Set("sunDirection", SUN_DIRECTION);
-    litProgram.Set("hazeDistance", GROUND_HALF_SIZE);
+    litProgram.Set("hazeDistance", HAZE_DISTANCE);
     mesh.Draw();
     glDisable(GL_DEPTH_TEST);
 }

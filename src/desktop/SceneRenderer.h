@@ -35,7 +35,7 @@ public:
     // One mesh, lit by the sun and faded into the haze with distance like the ground.
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, const CameraView& camera);
 
-    static constexpr float GROUND_HALF_SIZE = 60.0F;
+    static constexpr float GROUND_HALF_SIZE = 400.0F;
 
 private:
     // How a lit surface is coloured: near the camera, far away, and how much of the slab grid
@@ -46,7 +46,7 @@ private:
         float gridStrength;
     };
 
-    void DrawSky();
+    void DrawSky(const CameraView& camera);
     void DrawLit(const GpuMesh& mesh, const glm::mat4& model, const Surface& surface, const CameraView& camera);
     void DrawGround(const CameraView& camera);
 

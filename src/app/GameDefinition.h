@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/DataPaths.h"
+#include "app/SaveKeyRules.h"
+#include "app/Settings.h"
+#include "engine/World.h"
+#include "engine/prefs/PreferenceStore.h"
+
+#include <functional>
+#include <memory>
+
+namespace tankyard {
+
+// What a scene set-up may use of the running game.
+struct GameContext {
+    engine::World& world;
+    engine::PreferenceStore& preferences;
+    const DataPaths& paths;
+    const Settings& settings;
+};
+
+// The game that the tankyard executable runs: the executable's main() fills this in, tests fill
+// it in with scenes of their own.
+struct GameDefinition {
+    // Registers the scenes with the world and loads the start-up scene.
+    std::function<void(GameContext&)> startScenes;
+    // The save code's knowledge of its keys, for save export and import.
+    std::function<std::unique_ptr<SaveKeyRules>()> saveKeyRules;
+};
+
+}  // namespace tankyard

@@ -1,0 +1,125 @@
+#include "desktop/DesktopShell.h"
+
+#include "desktop/MixerAudioOutput.h"
+#include "desktop/SoundSynthesizer.h"
+
+#include <SDL.h>
+
+namespace tankyard {
+namespace {
+
+// How long a minimised game sleeps between looks at its events.
+constexpr int MINIMISED_WAIT_MILLISECONDS = 100;
+
+std::unique_ptr<MixerAudioOutput> OpenAudio(engine::Log& log, float musicVolume, float effectsVolume)
+{
+    auto output = MixerAudioOutput::Open(log, {musicVolume, effectsVolume});
+    if (!output) {
+        return nullptr;
+    }
+    using Kind = MixerAudioOutput::ClipKind;
+    for (const auto& name : SoundSynthesizer::SOUND_NAMES()) {
+        output->AddClip(name, Kind::Effect, SoundSynthesizer::Sound(name), SoundSynthesizer::SAMPLE_RATE);
+    }
+    output->AddClip(std::string(SoundSynthesizer::MUSIC_NAME), Kind::Music, SoundSynthesizer::MusicLoop(),
+        SoundSynthesizer::SAMPLE_RATE);
+    return output;
+}
+
+}  // namespace
+
+DesktopShell::DesktopShell(engine::World& world, const Options& options)
+    : world(world)
+    , options(options)
+    , window(options.window)
+{
+    const glm::ivec2 size = window.Size();
+    world.GetScreen().SetSize(size.x, size.y);
+    if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume)) {
+        world.SetAudioOutput(std::move(audio));
+    }
+}
+
+DesktopShell::~DesktopShell()
+{
+    // The mixer belongs to this shell's SDL session; the world goes back to silence.
+    world.SetAudioOutput(nullptr);
+}
+
+bool DesktopShell::HandleEvents()
+{
+    SDL_Event event;
+    bool open = true;
+    if (!IsShowing() && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MILLISECONDS) != 0) {
+        SDL_PushEvent(&event);
+    }
+    while (SDL_PollEvent(&event) != 0) {
+        window.ForwardToUi(event);
+        if (event.type == SDL_QUIT) {
+            open = false;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event);
+        } else if (auto pointer = pointerInput.Translate(event, window.Size())) {
+            world.QueuePointerEvent(*pointer);
+        }
+    }
+    ApplyScreenSleep();
+    return open;
+}
+
+bool DesktopShell::IsShowing() const
+{
+    return !window.IsMinimized();
+}
+
+void DesktopShell::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        world.GetScreen().SetSize(event.window.data1, event.window.data2);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        world.SetApplicationFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        world.SetApplicationFocus(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        world.SetApplicationPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        world.SetApplicationPaused(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopShell::ApplyScreenSleep()
+{
+    const auto wanted = world.GetScreen().GetSleepTimeout();
+    if (appliedSleepTimeout == wanted) {
+        return;
+    }
+    if (wanted == engine::SleepTimeout::NeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+    appliedSleepTimeout = wanted;
+}
+
+void DesktopShell::DrawFrame()
+{
+    const glm::ivec2 drawable = window.DrawableSize();
+    const float aspect = static_cast<float>(drawable.x) / static_cast<float>(std::max(drawable.y, 1));
+    window.BeginFrame();
+    sceneRenderer.DrawBackdrop(drawable, CameraView::Default(aspect));
+    window.EndFrame();
+    if (options.captureFrames) {
+        lastFrame = FrameCapture::ReadBackBuffer(drawable);
+    }
+    window.Present();
+}
+
+}  // namespace tankyard
