@@ -1,0 +1,120 @@
+#include "engine/ui/UiAutomation.h"
+
+#include "engine/HeadlessWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+namespace tankyard::engine {
+namespace {
+
+std::string Quoted(std::string_view path) {
+    return "\"" + std::string(path) + "\"";
+}
+
+}  // namespace
+
+GameObject& UiAutomation::Find(std::string_view path) const {
+    GameObject* object = world_.Find(path);
+    if (object == nullptr) {
+        throw UiAutomationError("No object at " + Quoted(path));
+    }
+    return *object;
+}
+
+std::string UiAutomation::ReadText(std::string_view path) const {
+    const GameObject& object = Find(path);
+    const Text* text = object.GetComponent<Text>();
+    if (text == nullptr) {
+        text = object.GetComponentInChildren<Text>();
+    }
+    if (text == nullptr) {
+        throw UiAutomationError("No text at or below " + Quoted(path));
+    }
+    return text->PlainText();
+}
+
+bool UiAutomation::ClickButton(std::string_view path) {
+    Button& button = FindOperable<Button>(path, "button");
+    bool clicked = false;
+    const EventHandlerId observer = button.onClick.Add([&clicked] { clicked = true; });
+    const ObjectRef<Button> stillThere(button);
+    PressAndRelease(CenterOf(path));
+    if (stillThere) {
+        button.onClick.Remove(observer);
+    }
+    return clicked;
+}
+
+void UiAutomation::ClickButtonImmediately(std::string_view path) {
+    Button& button = FindOperable<Button>(path, "button");
+    PointerEventData data;
+    data.position = CenterOf(path);
+    data.pressPosition = data.position;
+    button.OnPointerClick(data);
+}
+
+bool UiAutomation::ClickToggle(std::string_view path) {
+    const Toggle& toggle = FindOperable<Toggle>(path, "toggle");
+    const bool before = toggle.IsOn();
+    const ObjectRef<const Toggle> stillThere(toggle);
+    PressAndRelease(CenterOf(path));
+    return stillThere && toggle.IsOn() != before;
+}
+
+void UiAutomation::Drag(glm::vec2 from, glm::vec2 to, int moves) {
+    World& world = world_.GetWorld();
+    world.QueuePointerEvent({PointerEventType::Down, from});
+    for (int move = 1; move <= moves; ++move) {
+        const float progress = static_cast<float>(move) / static_cast<float>(moves);
+        world.QueuePointerEvent({PointerEventType::Move, from + (to - from) * progress});
+    }
+    world.QueuePointerEvent({PointerEventType::Up, to});
+    world_.Step();
+}
+
+void UiAutomation::Scroll(glm::vec2 at, glm::vec2 wheelDelta) {
+    world_.GetWorld().QueuePointerEvent({PointerEventType::Wheel, at, 0, wheelDelta});
+    world_.Step();
+}
+
+glm::vec2 UiAutomation::CenterOf(std::string_view path) const {
+    const RectTransform* widget = FindActive(path).GetComponent<RectTransform>();
+    if (widget == nullptr) {
+        throw UiAutomationError("The object at " + Quoted(path) + " is not a widget");
+    }
+    ui_.EnsureLayout();
+    return widget->ScreenRect().Center();
+}
+
+GameObject& UiAutomation::FindActive(std::string_view path) const {
+    GameObject& object = Find(path);
+    if (!object.ActiveInHierarchy()) {
+        throw UiAutomationError("The object at " + Quoted(path) + " is inactive");
+    }
+    return object;
+}
+
+template <typename T>
+T& UiAutomation::FindOperable(std::string_view path, std::string_view what) const {
+    T* widget = FindActive(path).GetComponent<T>();
+    if (widget == nullptr) {
+        throw UiAutomationError("The object at " + Quoted(path) + " has no " + std::string(what));
+    }
+    if (!widget->CanBeOperated()) {
+        throw UiAutomationError("The " + std::string(what) + " at " + Quoted(path)
+            + " is not interactable");
+    }
+    return *widget;
+}
+
+void UiAutomation::PressAndRelease(glm::vec2 point) {
+    World& world = world_.GetWorld();
+    world.QueuePointerEvent({PointerEventType::Down, point});
+    world.QueuePointerEvent({PointerEventType::Up, point});
+    world_.Step();
+}
+
+}  // namespace tankyard::engine
