@@ -105,7 +105,7 @@ void SceneManager::DestroyAllScenes() {
 
 void SceneManager::DestroyScene(Scene& scene) {
   while (scene.RootCount() > 0) {
-    world_.DestroyNow(scene.GetRoot(scene.RootCount() - 1));
+    world_.DestroyNow(scene.GetRoot(0));
   }
   if (activeScene_ == &scene) {
     activeScene_ = startupScene_ != &scene ? startupScene_ : nullptr;

@@ -241,44 +241,48 @@ void World::DestroyNow(Component& component) {
   if (component.destroyed_) {
     return;
   }
-  TearDown(component);
+  component.destroyed_ = true;
+  Retire(component);
+  Finalize(component);
   auto& owned = component.gameObject_->components_;
   std::erase_if(owned, [&component](const auto& entry) { return entry.get() == &component; });
 }
 
 void World::DestroyNow(GameObject& object) {
-  std::vector<GameObject*> tree;
-  object.VisitTree(IncludeInactive::Yes, [&tree](const GameObject& visited) {
-    tree.push_back(const_cast<GameObject*>(&visited));
+  std::vector<Component*> dying;
+  object.VisitTree(IncludeInactive::Yes, [&dying](const GameObject& member) {
+    const_cast<GameObject&>(member).destroyRequested_ = true;
+    for (const auto& component : member.components_) {
+      component->destroyed_ = true;
+      dying.push_back(component.get());
+    }
     return false;
   });
-  for (GameObject* member : tree) {
-    member->destroyRequested_ = true;
-    for (const auto& component : member->components_) {
-      component->destroyed_ = true;
-    }
+  // Every component of the tree is disabled before the first OnDestroy, so OnDestroy never sees
+  // a live part of a tree that is going away.
+  for (Component* component : dying) {
+    Retire(*component);
   }
-  for (GameObject* member : tree) {
-    for (std::size_t i = 0; i < member->components_.size(); ++i) {
-      TearDown(*member->components_[i]);
-    }
+  for (Component* component : dying) {
+    Finalize(*component);
   }
   object.DetachFromOwner();
 }
 
-void World::TearDown(Component& component) {
-  component.destroyed_ = true;
+void World::Retire(Component& component) {
   routines_.StopAll(component);
   if (component.live_) {
     component.live_ = false;
     RemoveFromFrameList(component);
     Guard(component, "OnDisable", [&] { component.OnDisable(); });
   }
+}
+
+void World::Finalize(Component& component) {
   if (component.awakened_) {
     Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
   }
-  // OnDisable and OnDestroy cannot restart routines on a destroyed component, but a routine's
-  // own destructors could have; none may survive the component.
+  // A routine started from OnDisable or by a frame's destructors must not outlive the component.
   routines_.StopAll(component);
 }
 

@@ -115,8 +115,10 @@ class World {
   void DestroyQueued();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
-  // Stops the routines and runs OnDisable and OnDestroy as they are due; the caller frees it.
-  void TearDown(Component& component);
+  // The two halves of a component's destruction: stop its routines and run OnDisable if it is
+  // live; then OnDestroy if it was awakened. The caller frees it afterwards.
+  void Retire(Component& component);
+  void Finalize(Component& component);
   void CompactFrameLists();
   std::vector<Component*> LiveComponents() const;
 
