@@ -171,6 +171,12 @@ TEST_F(RoutineTest, RoutineMayStopAllRoutinesOfItsComponentIncludingItself) {
 
 enum class Ending { Deactivate, DeactivateParent, DestroyObject, DestroyComponent };
 
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  constexpr const char* NAMES[] = {"Deactivate", "DeactivateParent", "DestroyObject",
+                                   "DestroyComponent"};
+  return NAMES[static_cast<int>(info.param)];
+}
+
 class RoutineEndingTest : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(RoutineEndingTest, RoutinesEndWithTheirObjectsActivityOrLife) {
@@ -213,11 +219,7 @@ TEST_P(RoutineEndingTest, RoutinesEndWithTheirObjectsActivityOrLife) {
 INSTANTIATE_TEST_SUITE_P(Endings, RoutineEndingTest,
                          ::testing::Values(Ending::Deactivate, Ending::DeactivateParent,
                                            Ending::DestroyObject, Ending::DestroyComponent),
-                         [](const auto& info) {
-                           constexpr const char* NAMES[] = {"Deactivate", "DeactivateParent",
-                                                            "DestroyObject", "DestroyComponent"};
-                           return std::string(NAMES[static_cast<int>(info.param)]);
-                         });
+                         EndingName);
 
 TEST_F(RoutineTest, DisablingTheComponentKeepsItsRoutinesRunning) {
   RoutineHandle handle = runner->StartRoutine(runner->EveryFrame("tick"));
