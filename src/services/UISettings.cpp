@@ -2,16 +2,6 @@
 
 namespace tankyard {
 
-void UISettings::SetMusicRoots(engine::GameObject* musicOnRoot, engine::GameObject* musicOffRoot) {
-    musicOnRoot_ = musicOnRoot;
-    musicOffRoot_ = musicOffRoot;
-}
-
-void UISettings::SetSoundRoots(engine::GameObject* soundOnRoot, engine::GameObject* soundOffRoot) {
-    soundOnRoot_ = soundOnRoot;
-    soundOffRoot_ = soundOffRoot;
-}
-
 void UISettings::Start() {
     musicToggle_->onValueChanged.Add(this, &UISettings::OnMusicToggleChanged);
     soundToggle_->onValueChanged.Add(this, &UISettings::OnSoundToggleChanged);

@@ -14,10 +14,13 @@ namespace tankyard {
 // the save itself reads the switches from the manager.
 class UISettings final : public engine::Component {
 public:
-    // Set in the scene; the objects and the manager must live as long as the window.
+    // All set in the scene before the window starts; the objects and the manager must live as
+    // long as the window.
     void SetAudioManager(AudioManager* audioManager) { audioManager_ = audioManager; }
-    void SetMusicRoots(engine::GameObject* musicOnRoot, engine::GameObject* musicOffRoot);
-    void SetSoundRoots(engine::GameObject* soundOnRoot, engine::GameObject* soundOffRoot);
+    void SetMusicOnRoot(engine::GameObject* musicOnRoot) { musicOnRoot_ = musicOnRoot; }
+    void SetMusicOffRoot(engine::GameObject* musicOffRoot) { musicOffRoot_ = musicOffRoot; }
+    void SetSoundOnRoot(engine::GameObject* soundOnRoot) { soundOnRoot_ = soundOnRoot; }
+    void SetSoundOffRoot(engine::GameObject* soundOffRoot) { soundOffRoot_ = soundOffRoot; }
     // The toggles are bound when the window starts and unbound when it is destroyed.
     void SetMusicToggle(engine::Toggle* musicToggle) { musicToggle_ = musicToggle; }
     void SetSoundToggle(engine::Toggle* soundToggle) { soundToggle_ = soundToggle; }

@@ -41,10 +41,12 @@ protected:
             settings.SetAudioManager(manager_);
             auto [musicToggle, musicOn, musicOff] = AddToggle(window, "Music", 100);
             settings.SetMusicToggle(musicToggle);
-            settings.SetMusicRoots(musicOn, musicOff);
+            settings.SetMusicOnRoot(musicOn);
+            settings.SetMusicOffRoot(musicOff);
             auto [soundToggle, soundOn, soundOff] = AddToggle(window, "Sound", -100);
             settings.SetSoundToggle(soundToggle);
-            settings.SetSoundRoots(soundOn, soundOff);
+            settings.SetSoundOnRoot(soundOn);
+            settings.SetSoundOffRoot(soundOff);
         });
         world_.Step();
     }
