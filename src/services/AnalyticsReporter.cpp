@@ -1,5 +1,6 @@
 #include "services/AnalyticsReporter.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/World.h"
@@ -12,7 +13,7 @@ namespace tankyard {
 namespace {
 
 constexpr std::string_view LOG_PREFIX = "AnalyticsReporter :: ";
-// The placeholder that the event name templates fill, last occurrence first.
+// Only the last occurrence of the placeholder is filled, so "use_boost_xX" keeps its "x".
 constexpr std::string_view PLACEHOLDER = "X";
 // A multiplier as a whole number without leading zeros: 4 gives "4".
 constexpr std::string_view MULTIPLIER_PATTERN = "####";
