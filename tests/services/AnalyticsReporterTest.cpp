@@ -122,15 +122,14 @@ protected:
 class RecordedHubTest : public AnalyticsReporterTest,
                         public ::testing::WithParamInterface<HubCase> {};
 
-TEST_P(RecordedHubTest, RecordsItsEventNameAndValuesAfterLoggingTheHandler) {
+TEST_P(RecordedHubTest, RecordsItsEventNameAndValuesAndLogsTheHandler) {
     world_.Step();
     const HubCase& hub = GetParam();
 
     hub.raise();
 
     EXPECT_EQ(service_.Events(), std::vector<RecordedEvent>{hub.expected});
-    EXPECT_TRUE(Log().Contains(LogLevel::Info,
-                                      std::string("AnalyticsReporter :: ") + hub.handler));
+    EXPECT_TRUE(Log().Contains(LogLevel::Info, std::string("AnalyticsReporter :: ") + hub.handler));
 }
 
 INSTANTIATE_TEST_SUITE_P(AnalyticsReporter, RecordedHubTest, ::testing::ValuesIn(RecordedHubs()),
@@ -181,7 +180,7 @@ TEST_F(AnalyticsReporterTest, DestroyedReporterLeavesNoHandlerOnAnyHub) {
     EXPECT_TRUE(service_.Events().empty());
 }
 
-TEST(AnalyticsReporterSettingsTest, WarnsAboutEachMissingSettingWithoutItsValue) {
+TEST(AnalyticsReporterSettingsTest, WarnsAboutEachMissingSettingAndGoesOn) {
     const struct {
         AttributionSettings settings;
         bool keyWarning;
