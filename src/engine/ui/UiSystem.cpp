@@ -42,8 +42,8 @@ GameObject* UiSystem::HitTest(glm::vec2 point) {
 // Each event sees the widgets as the events before it left them: a drag that scrolled a list
 // moves the rows under the next press.
 void UiSystem::Dispatch(std::span<const PointerEvent> events) {
-    EnsureLayout();
     for (const PointerEvent& event : events) {
+        EnsureLayout();
         input_.Dispatch(event);
     }
 }
