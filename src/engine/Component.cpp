@@ -49,7 +49,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   if (!IsInWorld() || !gameObject_->ActiveInHierarchy() || destroyed_) {
     if (IsInWorld()) {
       GetWorld().GetLog().Warning("Routine of " + TypeName() + " on '" + gameObject_->Name() +
-                                  "' not started: the object is inactive");
+                                  "' not started: its object is inactive or being destroyed");
     }
     return {};
   }

@@ -45,8 +45,9 @@ class Component {
   bool IsDestroyRequested() const { return destroyRequested_; }
 
   // Runs the routine up to its first wait and keeps it with this component. A component whose
-  // object is not active in a world cannot run routines: the routine is dropped with a warning
-  // and the returned handle is empty.
+  // object is not active in a world, or that is being destroyed, cannot run routines: the
+  // routine is dropped with a warning and the returned handle is empty. Disabling the component
+  // does not stop its routines; deactivating or destroying its object does.
   RoutineHandle StartRoutine(Routine routine);
   // Stops the routine if it still runs and empties the handle.
   void StopRoutine(RoutineHandle& handle);

@@ -55,8 +55,8 @@ class World {
   const SceneManager& GetScenes() const { return scenes_; }
   ResourceStore& GetResources() { return resources_; }
   AudioOutput& GetAudioOutput() { return *audioOutput_; }
-  // Replaces the output; sources that are playing keep their voices on the old one, so set it
-  // before anything plays. nullptr restores the silent default.
+  // Replaces the output. Voices do not carry over to the new output, so set it before anything
+  // plays. nullptr restores the silent default.
   void SetAudioOutput(std::unique_ptr<AudioOutput> output);
 
   void QueuePointerEvent(const PointerEvent& event);

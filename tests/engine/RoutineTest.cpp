@@ -244,7 +244,7 @@ TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
 
   EXPECT_TRUE(handle.IsEmpty());
   EXPECT_EQ(runner->aliveFrames, 0);
-  EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Warning, "the object is inactive"));
+  EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Warning, "its object is inactive"));
 }
 
 }  // namespace
