@@ -9,7 +9,7 @@
 
 namespace tankyard::engine {
 
-Rect Camera::PixelRect(const Screen& screen) const {
+ViewportRect Camera::PixelRect(const Screen& screen) const {
   const auto width = static_cast<float>(screen.Width());
   const auto height = static_cast<float>(screen.Height());
   return {viewport_.x * width, viewport_.y * height, viewport_.width * width,
@@ -17,7 +17,7 @@ Rect Camera::PixelRect(const Screen& screen) const {
 }
 
 float Camera::Aspect(const Screen& screen) const {
-  const Rect pixels = PixelRect(screen);
+  const ViewportRect pixels = PixelRect(screen);
   return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
 }
 

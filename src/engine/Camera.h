@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Component.h"
-#include "engine/Rect.h"
+#include "engine/ViewportRect.h"
 
 namespace tankyard::engine {
 
@@ -20,13 +20,13 @@ class Camera : public Component {
   void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
   float FarClipPlane() const { return farClipPlane_; }
   void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
-  const Rect& Viewport() const { return viewport_; }
-  void SetViewport(const Rect& viewport) { viewport_ = viewport; }
+  const ViewportRect& Viewport() const { return viewport_; }
+  void SetViewport(const ViewportRect& viewport) { viewport_ = viewport; }
   const glm::vec4& ClearColor() const { return clearColor_; }
   void SetClearColor(const glm::vec4& color) { clearColor_ = color; }
 
-  // The viewport in screen pixels.
-  Rect PixelRect(const Screen& screen) const;
+  // The viewport in screen pixels, still measured from the bottom.
+  ViewportRect PixelRect(const Screen& screen) const;
   float Aspect(const Screen& screen) const;
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
@@ -35,7 +35,7 @@ class Camera : public Component {
   float fieldOfView_ = 60.0f;
   float nearClipPlane_ = 0.3f;
   float farClipPlane_ = 1000.0f;
-  Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+  ViewportRect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
   glm::vec4 clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
 };
 

@@ -99,7 +99,7 @@ TEST(CameraTest, ViewportIsAFractionOfTheScreen) {
   screen.SetSize(540, 960);
   camera.SetViewport({0.0f, 0.25f, 1.0f, 0.75f});
 
-  EXPECT_EQ(camera.PixelRect(screen), (Rect{0.0f, 240.0f, 540.0f, 720.0f}));
+  EXPECT_EQ(camera.PixelRect(screen), (ViewportRect{0.0f, 240.0f, 540.0f, 720.0f}));
   EXPECT_FLOAT_EQ(camera.Aspect(screen), 0.75f);
 }
 
