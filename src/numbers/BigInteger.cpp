@@ -30,6 +30,20 @@ double LogToBase(double value, double logBase)
     return std::log(value) / std::log(logBase);
 }
 
+// The 64 bits from the highest set bit down, zero-filled below the value's lowest bit.
+std::uint64_t TopBits(mpz_srcptr value, std::int64_t bitLength)
+{
+    static_assert(GMP_NUMB_BITS == 64, "the top bits are read from 64-bit limbs");
+    const auto limbs = static_cast<mp_size_t>(mpz_size(value));
+    const std::uint64_t highest = mpz_getlimbn(value, limbs - 1);
+    const auto bitsInHighest = static_cast<int>(bitLength - 64 * (limbs - 1));
+    if (bitsInHighest == 64) {
+        return highest;
+    }
+    const std::uint64_t next = limbs > 1 ? mpz_getlimbn(value, limbs - 2) : 0;
+    return (highest << (64 - bitsInHighest)) | (next >> bitsInHighest);
+}
+
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,13 +69,7 @@ double BigIntegerLog(const BigInteger& value, double logBase)
     // Beyond the small range the logarithm comes from the top 64 bits and the bit length, which
     // keeps it finite far past the double range.
     const auto bitLength = static_cast<std::int64_t>(mpz_sizeinbase(value.get_mpz_t(), 2));
-    BigInteger topBits;
-    if (bitLength >= 64) {
-        mpz_tdiv_q_2exp(topBits.get_mpz_t(), value.get_mpz_t(), static_cast<mp_bitcnt_t>(bitLength - 64));
-    } else {
-        mpz_mul_2exp(topBits.get_mpz_t(), value.get_mpz_t(), static_cast<mp_bitcnt_t>(64 - bitLength));
-    }
-    const auto top = static_cast<std::uint64_t>(mpz_getlimbn(topBits.get_mpz_t(), 0));
+    const std::uint64_t top = TopBits(value.get_mpz_t(), bitLength);
     return LogToBase(static_cast<double>(top), logBase)
         + static_cast<double>(bitLength - 64) / LogToBase(logBase, 2);
 }

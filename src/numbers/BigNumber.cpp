@@ -290,7 +290,31 @@ BigNumber operator/(const BigNumber& a, const BigNumber& b)
     return result;
 }
 
-BigNumber operator*(const BigNumber& a, const Decimal& multiplier) { return a * BigNumber(multiplier); }
+BigNumber operator*(const BigNumber& a, const Decimal& multiplier)
+{
+    const int scale = multiplier.Scale();
+    if (scale > PRECISION_DIGITS) {
+        return a * BigNumber(multiplier);
+    }
+    // The converted multiplier would store c * 10^(19 - scale), and the product divides by 10^19
+    // again; a * c / 10^scale is the same quotient, truncated the same way, with no temporary.
+    BigNumber result;
+    const mpz_ptr product = result.value.get_mpz_t();
+    if (multiplier.CoefficientHigh() == 0) {
+        mpz_mul_ui(product, a.value.get_mpz_t(), multiplier.CoefficientLow());
+    } else {
+        const mp_limb_t limbs[2] = {multiplier.CoefficientLow(), multiplier.CoefficientHigh()};
+        mpz_t coefficient;
+        mpz_mul(product, a.value.get_mpz_t(), mpz_roinit_n(coefficient, limbs, 2));
+    }
+    if (scale > 0) {
+        mpz_tdiv_q_ui(product, product, static_cast<unsigned long>(PowerOfTen128(scale)));
+    }
+    if (multiplier.IsNegative()) {
+        mpz_neg(product, product);
+    }
+    return result;
+}
 
 std::ostream& operator<<(std::ostream& out, const BigNumber& number) { return out << number.ToString(); }
 

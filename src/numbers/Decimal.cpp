@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
@@ -66,74 +67,94 @@ BigInteger BigPowerOfTen(int exponent)
     return result;
 }
 
-const BigInteger& BigCoefficientLimit()
-{
-    static const BigInteger limit = BigIntegerFromUInt128(COEFFICIENT_LIMIT);
-    return limit;
-}
-
-// How a dropped remainder compares with half of the divisor, for rounding.
-enum class Remainder { BelowHalf, Half, AboveHalf };
-
-Remainder CompareWithHalf(const BigInteger& remainder, const BigInteger& divisor)
-{
-    const int comparison = cmp(BigInteger(remainder * 2), divisor);
-    if (comparison < 0) {
-        return Remainder::BelowHalf;
-    }
-    return comparison > 0 ? Remainder::AboveHalf : Remainder::Half;
-}
-
-bool RoundsUpHalfEven(Remainder remainder, const BigInteger& quotient)
-{
-    return remainder == Remainder::AboveHalf || (remainder == Remainder::Half && mpz_odd_p(quotient.get_mpz_t()));
-}
-
 // The exact non-negative value coefficient / 10^scale rounded half to even to the largest scale
 // of at most 28 at which the coefficient fits in 96 bits.
-Decimal Fit(const BigInteger& coefficient, int scale, bool negative)
+Decimal Fit(UInt128 coefficient, int scale, bool negative)
 {
+    // 10^38 is the largest power of ten below 2^128; dropping more digits leaves less than half.
+    constexpr int LARGEST_DROP = 38;
     int drop = std::max(0, scale - Decimal::MAX_SCALE);
-    if (drop == 0 && coefficient < BigCoefficientLimit()) {
-        return Make(UInt128FromBigInteger(coefficient), scale, negative);
+    if (drop == 0 && coefficient < COEFFICIENT_LIMIT) {
+        return Make(coefficient, scale, negative);
     }
     while (true) {
         if (scale - drop < 0) {
             ThrowOverflow();
         }
-        const BigInteger divisor = BigPowerOfTen(drop);
-        BigInteger quotient;
-        BigInteger remainder;
-        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(), divisor.get_mpz_t());
-        if (RoundsUpHalfEven(CompareWithHalf(remainder, divisor), quotient)) {
+        if (drop > LARGEST_DROP) {
+            return Make(0, scale - drop, negative);
+        }
+        const UInt128 divisor = PowerOfTen128(drop);
+        const UInt128 remainder = coefficient % divisor;
+        const UInt128 half = divisor / 2;
+        UInt128 quotient = coefficient / divisor;
+        if (remainder > half || (remainder == half && (quotient & 1) != 0)) {
             ++quotient;
         }
-        if (quotient < BigCoefficientLimit()) {
-            return Make(UInt128FromBigInteger(quotient), scale - drop, negative);
+        if (quotient < COEFFICIENT_LIMIT) {
+            return Make(quotient, scale - drop, negative);
         }
         ++drop;
     }
 }
 
-// Both coefficients brought to the larger of the two scales.
-struct Aligned {
-    BigInteger a;
-    BigInteger b;
+// The same for coefficients beyond 128 bits: the digits that cannot matter are dropped exactly
+// first, keeping whether any of them was nonzero, so that the narrow rounding above decides.
+Decimal Fit(const BigInteger& coefficient, int scale, bool negative)
+{
+    if (mpz_sizeinbase(coefficient.get_mpz_t(), 2) <= 128) {
+        return Fit(UInt128FromBigInteger(coefficient), scale, negative);
+    }
+    // Dividing by 10^k leaves a quotient that fits in 128 bits; one sticky digit keeps ties
+    // honest: the quotient is multiplied by ten and made odd when something was dropped.
+    const std::size_t digits = mpz_sizeinbase(coefficient.get_mpz_t(), 10);
+    const int drop = static_cast<int>(digits) - 37;
+    BigInteger quotient;
+    BigInteger remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(), BigPowerOfTen(drop).get_mpz_t());
+    UInt128 kept = UInt128FromBigInteger(quotient) * 10 + (remainder != 0 ? 1 : 0);
+    return Fit(kept, scale - drop + 1, negative);
+}
+
+// Both coefficients brought to the larger of the two scales; only the one with the smaller scale
+// is multiplied, so the other always fits.
+struct AlignedNarrow {
+    UInt128 a;
+    UInt128 b;
     int scale;
 };
 
-Aligned Align(const Decimal& a, const Decimal& b)
+std::optional<AlignedNarrow> AlignNarrow(const Decimal& a, const Decimal& b)
 {
-    const int scale = std::max(a.Scale(), b.Scale());
-    return {BigCoefficient(a) * BigPowerOfTen(scale - a.Scale()), BigCoefficient(b) * BigPowerOfTen(scale - b.Scale()),
-            scale};
+    AlignedNarrow aligned{Coefficient(a), Coefficient(b), std::max(a.Scale(), b.Scale())};
+    if (__builtin_mul_overflow(aligned.a, PowerOfTen128(aligned.scale - a.Scale()), &aligned.a)
+        || __builtin_mul_overflow(aligned.b, PowerOfTen128(aligned.scale - b.Scale()), &aligned.b)) {
+        return std::nullopt;
+    }
+    return aligned;
 }
 
-BigInteger Signed(const BigInteger& magnitude, bool negative) { return negative ? BigInteger(-magnitude) : magnitude; }
-
-Decimal FromSigned(const BigInteger& value, int scale)
+BigInteger SignedWide(const Decimal& value, int scale)
 {
-    return Fit(BigInteger(abs(value)), scale, sgn(value) < 0);
+    BigInteger result = BigCoefficient(value) * BigPowerOfTen(scale - value.Scale());
+    return value.IsNegative() ? BigInteger(-result) : result;
+}
+
+Decimal AddWide(const Decimal& a, const Decimal& b)
+{
+    const int scale = std::max(a.Scale(), b.Scale());
+    const BigInteger sum = SignedWide(a, scale) + SignedWide(b, scale);
+    return Fit(BigInteger(abs(sum)), scale, sgn(sum) < 0);
+}
+
+std::strong_ordering CompareMagnitudes(const Decimal& a, const Decimal& b)
+{
+    const std::optional<AlignedNarrow> aligned = AlignNarrow(a, b);
+    if (aligned) {
+        return aligned->a <=> aligned->b;
+    }
+    // Only the side with the smaller scale is multiplied, and it overflowed: it is the larger.
+    return a.Scale() < b.Scale() ? std::strong_ordering::greater : std::strong_ordering::less;
 }
 
 Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative)
@@ -143,6 +164,39 @@ Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative)
         --scale;
     }
     return Make(coefficient, scale, negative);
+}
+
+// The quotient at the natural scale (at least 0) with its remainder: exact results keep that
+// scale; otherwise further digits are taken while they fit, the last one is rounded half to even,
+// and the trailing zeros the extra digits may have brought are dropped.
+Decimal FinishDivision(UInt128 quotient, UInt128 remainder, UInt128 divisor, int scale, bool negative)
+{
+    if (remainder == 0) {
+        return Fit(quotient, scale, negative);
+    }
+    if (quotient >= COEFFICIENT_LIMIT) {
+        ThrowOverflow();
+    }
+    while (scale < Decimal::MAX_SCALE && remainder != 0) {
+        const UInt128 shifted = remainder * 10;
+        const UInt128 next = quotient * 10 + shifted / divisor;
+        if (next >= COEFFICIENT_LIMIT) {
+            break;
+        }
+        quotient = next;
+        remainder = shifted % divisor;
+        ++scale;
+    }
+    const UInt128 twiceRemainder = remainder * 2;
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && (quotient & 1) != 0)) {
+        ++quotient;
+    }
+    // Rounding up to 2^96 lies within a tenth of a unit of it, so a second rounding one digit
+    // further up is exact enough.
+    if (quotient >= COEFFICIENT_LIMIT) {
+        return Fit(quotient, scale, negative);
+    }
+    return WithoutTrailingZeros(quotient, scale, negative);
 }
 
 // The platform conversion from a binary floating value: the magnitude is scaled by a power of ten
@@ -339,15 +393,34 @@ Decimal Decimal::FromFloat(float value)
 
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    const Aligned aligned = Align(a, b);
-    return FromSigned(Signed(aligned.a, a.IsNegative()) + Signed(aligned.b, b.IsNegative()), aligned.scale);
+    const std::optional<AlignedNarrow> aligned = AlignNarrow(a, b);
+    if (!aligned) {
+        return AddWide(a, b);
+    }
+    if (a.IsNegative() == b.IsNegative()) {
+        UInt128 sum = 0;
+        if (__builtin_add_overflow(aligned->a, aligned->b, &sum)) {
+            return AddWide(a, b);
+        }
+        return Fit(sum, aligned->scale, a.IsNegative());
+    }
+    if (aligned->a >= aligned->b) {
+        return Fit(aligned->a - aligned->b, aligned->scale, a.IsNegative());
+    }
+    return Fit(aligned->b - aligned->a, aligned->scale, b.IsNegative());
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    return Fit(BigCoefficient(a) * BigCoefficient(b), a.Scale() + b.Scale(), a.IsNegative() != b.IsNegative());
+    const bool negative = a.IsNegative() != b.IsNegative();
+    const int scale = a.Scale() + b.Scale();
+    UInt128 product = 0;
+    if (!__builtin_mul_overflow(Coefficient(a), Coefficient(b), &product)) {
+        return Fit(product, scale, negative);
+    }
+    return Fit(BigCoefficient(a) * BigCoefficient(b), scale, negative);
 }
 
 Decimal operator/(const Decimal& a, const Decimal& b)
@@ -357,50 +430,32 @@ Decimal operator/(const Decimal& a, const Decimal& b)
     }
     const bool negative = a.IsNegative() != b.IsNegative();
     const int naturalScale = a.Scale() - b.Scale();
-    const BigInteger dividend = BigCoefficient(a);
-    const BigInteger divisor = BigCoefficient(b);
-    const auto quotientAt = [&](int scale, BigInteger& remainder) {
-        BigInteger quotient;
-        const BigInteger scaled = dividend * BigPowerOfTen(scale - naturalScale);
-        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), divisor.get_mpz_t());
-        return quotient;
-    };
-    int scale = std::max(naturalScale, 0);
-    BigInteger remainder;
-    BigInteger quotient = quotientAt(scale, remainder);
-    if (remainder == 0) {
-        return Fit(quotient, scale, negative);
+    const int scale = std::max(naturalScale, 0);
+    const UInt128 divisor = Coefficient(b);
+    UInt128 dividend = 0;
+    if (!__builtin_mul_overflow(Coefficient(a), PowerOfTen128(scale - naturalScale), &dividend)) {
+        return FinishDivision(dividend / divisor, dividend % divisor, divisor, scale, negative);
     }
-    if (quotient >= BigCoefficientLimit()) {
+    // Only a divisor with more decimals than the dividend gets here, and then the quotient has
+    // scale 0 and must fit in 96 bits while the remainder, below the divisor, fits anyway.
+    const BigInteger wideDividend = BigCoefficient(a) * BigPowerOfTen(scale - naturalScale);
+    BigInteger quotient;
+    BigInteger remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), wideDividend.get_mpz_t(),
+                BigIntegerFromUInt128(divisor).get_mpz_t());
+    if (mpz_sizeinbase(quotient.get_mpz_t(), 2) > 96) {
         ThrowOverflow();
     }
-    // Not exact at the natural scale: take as many digits as fit, round, then drop the trailing
-    // zeros the extra digits may have brought.
-    while (scale < Decimal::MAX_SCALE) {
-        BigInteger nextRemainder;
-        BigInteger next = quotientAt(scale + 1, nextRemainder);
-        if (next >= BigCoefficientLimit()) {
-            break;
-        }
-        quotient = std::move(next);
-        remainder = std::move(nextRemainder);
-        ++scale;
-    }
-    if (RoundsUpHalfEven(CompareWithHalf(remainder, divisor), quotient)) {
-        ++quotient;
-    }
-    // Rounding up to 2^96 lies within a tenth of a unit of it, so a second rounding one digit
-    // further up is exact enough.
-    if (quotient >= BigCoefficientLimit()) {
-        return Fit(quotient, scale, negative);
-    }
-    return WithoutTrailingZeros(UInt128FromBigInteger(quotient), scale, negative);
+    return FinishDivision(UInt128FromBigInteger(quotient), UInt128FromBigInteger(remainder), divisor, scale, negative);
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
-    const Aligned aligned = Align(a, b);
-    return cmp(Signed(aligned.a, a.IsNegative()), Signed(aligned.b, b.IsNegative())) <=> 0;
+    if (a.IsNegative() != b.IsNegative()) {
+        return a.IsNegative() ? std::strong_ordering::less : std::strong_ordering::greater;
+    }
+    const std::strong_ordering magnitudes = CompareMagnitudes(a, b);
+    return a.IsNegative() ? 0 <=> magnitudes : magnitudes;
 }
 
 Decimal Decimal::Round(int decimals) const
@@ -409,15 +464,15 @@ Decimal Decimal::Round(int decimals) const
     if (scale <= decimals) {
         return *this;
     }
-    const BigInteger divisor = BigPowerOfTen(scale - decimals);
-    BigInteger quotient;
-    BigInteger remainder;
-    const BigInteger coefficient = BigCoefficient(*this);
-    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(), divisor.get_mpz_t());
-    if (RoundsUpHalfEven(CompareWithHalf(remainder, divisor), quotient)) {
+    const UInt128 divisor = PowerOfTen128(scale - decimals);
+    const UInt128 coefficient = Coefficient(*this);
+    UInt128 quotient = coefficient / divisor;
+    const UInt128 remainder = coefficient % divisor;
+    const UInt128 half = divisor / 2;
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) {
         ++quotient;
     }
-    return Make(UInt128FromBigInteger(quotient), decimals, negative);
+    return Make(quotient, decimals, negative);
 }
 
 Decimal Decimal::Truncate() const { return Make(Coefficient(*this) / PowerOfTen128(scale), 0, negative); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace tankyard {
 
@@ -60,15 +61,39 @@ int PrefixIndex(const BigNumber& number)
     return std::min(index, static_cast<int>(MathUtils::PREFIX_COUNT) - 1);
 }
 
+// For suffix i, the divisor that turns a stored value into hundredths of the suffix's unit:
+// 10^19 (the stored scale) times 1000^(i+1), over 100.
+const std::vector<BigInteger>& HundredthDivisors()
+{
+    static const std::vector<BigInteger> divisors = [] {
+        constexpr unsigned HUNDREDTHS_PER_THOUSAND_OF_STORED = 20;
+        std::vector<BigInteger> table(MathUtils::PREFIX_COUNT);
+        mpz_ui_pow_ui(table[0].get_mpz_t(), 10, HUNDREDTHS_PER_THOUSAND_OF_STORED);
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            mpz_mul_ui(table[i].get_mpz_t(), table[i - 1].get_mpz_t(), 1000);
+        }
+        return table;
+    }();
+    return divisors;
+}
+
+// The amount divided by the suffix's factor and truncated to hundredths, in the text form. The
+// same as taking the integer part of amount * 100 / 1000^(index+1) and showing it divided by 100,
+// with the two divisions done as one.
 std::string PositivePrefixed(const BigNumber& number)
 {
+    constexpr unsigned long STORED_PER_HUNDREDTH = 100000000000000000UL;
     const int index = PrefixIndex(number);
     if (index < 0) {
         return number.ToString();
     }
-    const BigInteger hundredths
-        = BigInteger(number * BigInteger(100)) / PowerOfThousand(static_cast<unsigned>(index) + 1);
-    return (BigNumber(hundredths) / 100).ToString() + MathUtils::PREFIXES()[static_cast<std::size_t>(index)];
+    const auto suffix = static_cast<std::size_t>(index);
+    BigInteger shown;
+    mpz_tdiv_q(shown.get_mpz_t(), number.Value().get_mpz_t(), HundredthDivisors()[suffix].get_mpz_t());
+    mpz_mul_ui(shown.get_mpz_t(), shown.get_mpz_t(), STORED_PER_HUNDREDTH);
+    std::string text = BigNumber(std::move(shown), IgnorePrecision::Yes).ToString();
+    text += MathUtils::PREFIXES()[suffix];
+    return text;
 }
 
 void AppendPart(std::string& text, std::int64_t amount, std::string_view unit, std::string_view separator)
@@ -106,7 +131,9 @@ std::string MathUtils::PrefixBigNumber(const BigNumber& number)
         return number.ToString();
     }
     if (sign < 0) {
-        return "-" + PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
+        std::string text = "-";
+        text += PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
+        return text;
     }
     return PositivePrefixed(number);
 }
