@@ -29,8 +29,6 @@ public:
     void Init(const std::string& developerKey, const std::string& callbackObjectName) override;
     void TrackEvent(const std::string& eventName, const EventValues& values) override;
 
-    const std::filesystem::path& EventsFile() const { return eventsFile_; }
-
     // The UTC time of a tick count in ISO 8601 with all seven fractional digits, for example
     // "2025-01-01T00:00:00.0000000Z".
     static std::string FormatUtcTicks(std::int64_t ticks);
