@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "numbers/BigInteger.h"
+
 namespace tankyard {
 
 namespace {
@@ -35,15 +37,17 @@ std::vector<BigNumber> VehiclePartGameDesign::CalculateBuildCosts(const BigNumbe
     costs.reserve(StagesCount > 1 ? static_cast<std::size_t>(StagesCount) : 1);
     costs.push_back(start);
     Decimal threshold = step;
-    Decimal thresholdFloor = Floor(threshold);
+    // The floor only changes with the threshold, and stage indices are small integers, so the
+    // per-stage test compares plain integers; the parts' 290 000 prices are built at start-up.
+    int thresholdFloor = static_cast<int>(Floor(threshold));
     for (int32_t i = 1; i < StagesCount; ++i) {
-        BigNumber candidate = costs.back() + increment;
-        if (Decimal(i) > thresholdFloor) {
-            candidate = candidate + stepIncrease;
+        BigInteger candidate = costs.back().Value() + increment.Value();
+        if (i > thresholdFloor) {
+            candidate += stepIncrease.Value();
             threshold = threshold + step;
-            thresholdFloor = Floor(threshold);
+            thresholdFloor = static_cast<int>(Floor(threshold));
         }
-        costs.push_back(std::move(candidate));
+        costs.emplace_back(std::move(candidate), IgnorePrecision::Yes);
     }
     return costs;
 }
