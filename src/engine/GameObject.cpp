@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -90,7 +91,7 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 std::size_t GameObject::SiblingIndex() const {
-  const auto& siblings = const_cast<GameObject*>(this)->OwnerList();
+  const auto& siblings = OwnerList();
   const auto it = std::find_if(siblings.begin(), siblings.end(),
                                [this](const auto& sibling) { return sibling.get() == this; });
   return static_cast<std::size_t>(it - siblings.begin());
@@ -149,6 +150,10 @@ void GameObject::JoinWorld(World* world) {
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() {
+  return const_cast<std::vector<std::unique_ptr<GameObject>>&>(std::as_const(*this).OwnerList());
+}
+
+const std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() const {
   if (parent_ != nullptr) {
     return parent_->children_;
   }

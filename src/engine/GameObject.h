@@ -98,6 +98,7 @@ class GameObject {
   void JoinWorld(World* world);
   std::unique_ptr<GameObject> DetachFromOwner();
   std::vector<std::unique_ptr<GameObject>>& OwnerList();
+  const std::vector<std::unique_ptr<GameObject>>& OwnerList() const;
 
   std::string name_;
   bool activeSelf_ = true;

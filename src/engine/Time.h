@@ -10,6 +10,8 @@ namespace tankyard::engine {
 class Time {
  public:
   static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+  // Longer than any run (about 14,600 years); waits beyond it, infinity included, end here.
+  static constexpr std::int64_t FOREVER_TICKS = std::int64_t{1} << 62;
 
   double ElapsedSeconds() const { return static_cast<double>(elapsedTicks_) / TICKS_PER_SECOND; }
   std::int64_t ElapsedTicks() const { return elapsedTicks_; }
@@ -25,6 +27,8 @@ class Time {
   void BeginFrame(double deltaSeconds);
   void SetPaused(bool paused) { paused_ = paused; }
 
+  // Rounds to the nearest tick; NaN and values up to 0 give 0, values beyond FOREVER_TICKS
+  // give FOREVER_TICKS, so a sum of engine time and a tick count cannot overflow.
   static std::int64_t SecondsToTicks(double seconds);
 
  private:

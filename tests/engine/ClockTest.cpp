@@ -75,5 +75,23 @@ TEST(TimeTest, BadDeltasAndPausedFramesLeaveTimeStanding) {
   EXPECT_EQ(time.FrameCount(), 5U);
 }
 
+TEST(TimeTest, SecondsBecomeWholeTicksWithinSafeBounds) {
+  struct Case {
+    double seconds;
+    std::int64_t ticks;
+  };
+  const Case cases[] = {
+      {0.1, 1'000'000},
+      {1.0 / 60.0, 166'667},
+      {-1.0, 0},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {1e300, Time::FOREVER_TICKS},
+      {std::numeric_limits<double>::infinity(), Time::FOREVER_TICKS},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Time::SecondsToTicks(c.seconds), c.ticks) << c.seconds;
+  }
+}
+
 }  // namespace
 }  // namespace tankyard::engine

@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{-5.0, 0.1, 1},         // so does a negative one
                       WaitCase{1.0, 5.0, 1}),         // one long frame covers the wait
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(RoutineTest, InfiniteWaitNeverResumes) {
+  RoutineHandle handle =
+      runner->StartRoutine(runner->WaitSeconds(std::numeric_limits<double>::infinity()));
+  headless.Step(10, 1e9);
+  EXPECT_TRUE(runner->IsRoutineRunning(handle));
+}
 
 TEST_F(RoutineTest, WaitsDoNotElapseWhileTheApplicationIsPaused) {
   RoutineHandle handle = runner->StartRoutine(runner->WaitSeconds(1));
