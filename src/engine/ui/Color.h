@@ -13,7 +13,6 @@ struct Color {
     float a = 1.0f;
 
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
-    static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
 
     // "#rrggbb" or "#rrggbbaa" in either letter case; nothing for any other text.
     static std::optional<Color> FromHex(std::string_view text);

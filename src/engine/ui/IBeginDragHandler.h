@@ -4,9 +4,9 @@
 
 namespace tankyard::engine {
 
-// Implemented by a component that wants to hear of the pointer, pressed on this widget or a child,
-// moving beyond the drag threshold. The input dispatcher calls the nearest such component, on the
-// widget under the pointer or its closest ancestor.
+// Implemented, next to IDragHandler, by a component that wants to hear when a drag begins: the
+// pointer, pressed on its widget or a child, has moved beyond the drag threshold. A component
+// with only this interface hears nothing; the drag goes to the nearest IDragHandler.
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;

@@ -4,9 +4,9 @@
 
 namespace tankyard::engine {
 
-// Implemented by a component that wants to hear of the release that ends a drag that began on this
-// widget. The input dispatcher calls the nearest such component, on the widget under the pointer
-// or its closest ancestor.
+// Implemented, next to IDragHandler, by a component that wants to hear the release that ends a
+// drag it received. A component with only this interface hears nothing; the drag goes to the
+// nearest IDragHandler.
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;

@@ -13,7 +13,6 @@ public:
 
     explicit LinearLayoutGroup(Axis axis) : axis_(axis) {}
 
-    [[nodiscard]] Axis GetAxis() const { return axis_; }
     [[nodiscard]] float Spacing() const { return spacing_; }
     void SetSpacing(float spacing);
     [[nodiscard]] bool ControlChildWidth() const { return controlChildWidth_; }

@@ -28,15 +28,11 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
     ScrollBy((1.0f - wanted) * extent.range - extent.offset);
 }
 
-void ScrollView::OnBeginDrag(const PointerEventData& /*data*/) {}
-
 void ScrollView::OnDrag(const PointerEventData& data) {
     if (vertical_) {
         ScrollBy(-data.delta.y);
     }
 }
-
-void ScrollView::OnEndDrag(const PointerEventData& /*data*/) {}
 
 void ScrollView::OnScroll(const PointerEventData& data) {
     if (vertical_) {

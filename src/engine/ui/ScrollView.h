@@ -2,9 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
-#include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IScrollHandler.h"
 
 namespace tankyard::engine {
@@ -18,11 +16,7 @@ class RectTransform;
 //
 // The position is normalised: 1 shows the top of the content, 0 its bottom. Scrolling moves the
 // content's anchored position; a content that fits the viewport does not scroll and reads 1.
-class ScrollView final : public Component,
-                         public IBeginDragHandler,
-                         public IDragHandler,
-                         public IEndDragHandler,
-                         public IScrollHandler {
+class ScrollView final : public Component, public IDragHandler, public IScrollHandler {
 public:
     [[nodiscard]] RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* content) { content_ = content; }
@@ -40,9 +34,7 @@ public:
     [[nodiscard]] float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
 
-    void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
-    void OnEndDrag(const PointerEventData& data) override;
     void OnScroll(const PointerEventData& data) override;
 
 private:

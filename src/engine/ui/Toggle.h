@@ -10,9 +10,10 @@ namespace tankyard::engine {
 class Graphic;
 class ToggleGroup;
 
-// An on/off switch. A click flips it; in a group, turning one on turns the others off, and
-// unless the group allows it the last one on cannot be turned off. onValueChanged is raised with
-// the new state whenever it changes, by a click or in code. The checkmark graphic, if set, is
+// An on/off switch. A click flips it; in a group, turning one on turns the others off (their
+// onValueChanged is raised before this one's), and unless the group allows it the last one on
+// cannot be turned off. onValueChanged is raised with the new state whenever it changes, by a
+// click or in code. The checkmark graphic, if set, is
 // enabled exactly while the toggle is on.
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:

@@ -18,8 +18,9 @@ class World;
 // Turns the frame's pointer events into widget notifications. A press picks the topmost raycast
 // target under the pointer; the nearest click handler on it or its ancestors gets the click when
 // the pointer is released over that same handler, unless a drag began in between. A drag begins
-// once the pointer has moved more than DRAG_THRESHOLD pixels from the press, on the nearest drag
-// handler, which then follows every move until the release. A wheel turn goes to the nearest
+// once the pointer has moved more than DRAG_THRESHOLD pixels from the press, on the nearest
+// IDragHandler, which then hears every move until the release (and the begin and the end too
+// when it also implements IBeginDragHandler and IEndDragHandler). A wheel turn goes to the nearest
 // scroll handler under the pointer. Each pointer id is followed on its own.
 //
 // What a handler throws is logged and the next event is dispatched.
