@@ -1,0 +1,113 @@
+#include "economy/OfflineEarningsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/EconomyWorld.h"
+
+namespace tankyard {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::milliseconds;
+using std::chrono::minutes;
+using testing::Amount;
+using testing::EconomyWorld;
+
+constexpr int TRANSMISSION = 1;  // Tiger, production 1 per stage
+
+struct TimedBoost {
+    unsigned id;
+    int multiplier;
+    // When it lapses, counted from the moment the player left.
+    Duration lapsesAfterLeaving;
+};
+
+// Base production 10 per second at prestige x2, the default modifier 0.1 and a one-hour cap.
+class OfflineEarningsTest : public ::testing::Test {
+protected:
+    OfflineEarningsTest() {
+        world.TigerPart(TRANSMISSION).SetStage(9);
+        ProductionBoostController::Instance().SetBoost(0, 2, std::nullopt, std::nullopt);
+    }
+
+    BigNumber EarningsAfter(Duration away, const std::vector<TimedBoost>& boosts = {}) {
+        const Timestamp left = world.Now() - away;
+        for (const TimedBoost& boost : boosts) {
+            ProductionBoostController::Instance().SetBoost(boost.id, boost.multiplier, std::nullopt,
+                                                           left + boost.lapsesAfterLeaving);
+        }
+        OfflineEarningsManager::Instance().SetLastTimeInGame(left);
+        return OfflineEarningsManager::Instance().CalculateOfflineEarnings(world.headless.GetWorld());
+    }
+
+    std::vector<std::string> InfoLines() {
+        std::vector<std::string> lines;
+        for (const auto& entry : world.headless.GetLogSink().Entries()) {
+            if (entry.level == engine::LogLevel::Info) {
+                lines.push_back(entry.message);
+            }
+        }
+        return lines;
+    }
+
+    EconomyWorld world;
+};
+
+TEST_F(OfflineEarningsTest, WorkedExamples) {
+    struct Case {
+        const char* name;
+        Duration away;
+        std::vector<TimedBoost> boosts;
+        const char* earnings;
+    };
+    const std::vector<Case> cases = {
+        {"no boosts, 30 minutes", minutes(30), {}, "3600"},
+        {"capped at the one-hour limit", hours(5), {}, "7200"},
+        {"a x4 that lapsed 10 minutes in", minutes(30), {{2, 4, minutes(10)}}, "7200"},
+        {"boosts add up and only the longest is subtracted", minutes(30),
+         {{2, 4, minutes(10)}, {3, 6, minutes(20)}}, "20400"},
+        {"a boost lapsed before leaving adds nothing", minutes(30), {{2, 4, -minutes(1)}}, "3600"},
+        {"a boost counts only up to the cap", hours(5), {{2, 4, hours(2)}}, "28800"},
+        {"whole seconds only", milliseconds(59900), {}, "118"},
+    };
+    for (const Case& c : cases) {
+        ProductionBoostController::Instance().RemoveBoost(2);
+        ProductionBoostController::Instance().RemoveBoost(3);
+        EXPECT_EQ(EarningsAfter(c.away, c.boosts), Amount(c.earnings)) << c.name;
+    }
+}
+
+TEST_F(OfflineEarningsTest, LogsEveryStep) {
+    world.headless.GetLogSink().Clear();
+    EarningsAfter(minutes(30), {{2, 4, minutes(10)}});
+    const std::string prefix = "OfflineEarningsManager :: ";
+    const std::vector<std::string> expected = {
+        prefix + "Production = 10",
+        prefix + "Boosted offline earnings = Production(20) * Boost Multiplier(4) * Boost Duration(600) = 48000",
+        prefix + "Non Boosted offline earnings = Production(20) * (Offline max time(3600) - Boost Duration(600)) = 60000",
+        prefix + "Summed offline earnings = Boosted offline earnings(48000) + Non Boosted offline earnings(24000) = 72000",
+        prefix + "Offline earnings = Summed offline earnings(72000) * Offline production modifier(0.1) = 7200",
+        prefix + "Result = 7200",
+    };
+    EXPECT_EQ(InfoLines(), expected);
+}
+
+TEST_F(OfflineEarningsTest, NothingIsPaidWithoutALastTimeInGame) {
+    EXPECT_EQ(OfflineEarningsManager::Instance().CalculateOfflineEarnings(world.headless.GetWorld()),
+              BigNumber::ZERO());
+}
+
+TEST_F(OfflineEarningsTest, ClockSetBackPaysNothingAndSaysSo) {
+    EXPECT_EQ(EarningsAfter(-hours(3)), BigNumber::ZERO());
+    EXPECT_TRUE(world.headless.GetLogSink().Contains(
+        engine::LogLevel::Warning, "OfflineEarningsManager :: The device clock"));
+    EXPECT_TRUE(InfoLines().empty()) << "no payout is computed";
+}
+
+}  // namespace
+}  // namespace tankyard

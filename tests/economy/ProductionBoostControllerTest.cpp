@@ -1,0 +1,142 @@
+#include "economy/ProductionBoostController.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+
+#include "economy/EconomyWorld.h"
+#include "engine/FakeClock.h"
+
+namespace tankyard {
+namespace {
+
+using std::chrono::seconds;
+
+// A boost controller fresh for each test, on a clock the test moves.
+class ProductionBoostControllerTest : public ::testing::Test {
+protected:
+    ProductionBoostControllerTest() { boosts().SetClock(clock); }
+
+    static ProductionBoostController& boosts() { return ProductionBoostController::Instance(); }
+    Timestamp Now() const { return Timestamp::FromTicks(clock.UtcNowTicks()); }
+    void Advance(seconds s) { clock.Advance(Duration(s).count()); }
+
+    static const UserBoost& Inventory(unsigned id) { return boosts().InventoryBoosts()[id - 1]; }
+
+    testing::ScopedSingletonReset singletons;
+    engine::FakeClock clock;
+};
+
+TEST_F(ProductionBoostControllerTest, NewGameHasOnlyThePrestigeEntry) {
+    EXPECT_EQ(boosts().CombinedBoost(), Decimal(1));
+    const auto active = boosts().ActiveBoosts();
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(active[0].first, ProductionBoostController::PRESTIGE_BOOST_ID);
+    EXPECT_EQ(active[0].second.multiplier, Decimal(1));
+    EXPECT_FALSE(active[0].second.expirationTime.has_value());
+}
+
+TEST_F(ProductionBoostControllerTest, FreeBoostRecordsItsActivationOnlyForTheVeryObject) {
+    const Timestamp start = Now();
+    const InventoryBoost lookalike = ProductionBoostController::FREE_BOOST();
+    boosts().StartOrExtendBoost(lookalike);
+    EXPECT_FALSE(boosts().LastFreeBoostActivationTime().has_value());
+
+    boosts().RemoveBoost(1);
+    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    Boost entry;
+    ASSERT_TRUE(boosts().TryGetBoost(1, entry));
+    EXPECT_EQ(entry.multiplier, Decimal(2));
+    EXPECT_EQ(entry.duration, Duration(seconds(300)));
+    EXPECT_EQ(entry.expirationTime, start + seconds(300));
+    EXPECT_EQ(boosts().LastFreeBoostActivationTime(), start);
+}
+
+TEST_F(ProductionBoostControllerTest, UsesStackInTimeNeverInStrength) {
+    struct Step {
+        seconds at;  // from the first start
+        const UserBoost* boost;
+        seconds expiration;
+        seconds duration;
+    };
+    const UserBoost& x4 = Inventory(2);  // x4 for 240 s
+    const UserBoost& wheelX2 = boosts().ShortBoosts()[0];  // x2 for 30 s on entry 1
+    const Step steps[] = {
+        {seconds(0), &x4, seconds(240), seconds(240)},
+        {seconds(60), &x4, seconds(480), seconds(420)},    // 180 s left + 240 s
+        {seconds(600), &x4, seconds(840), seconds(240)},   // lapsed: starts afresh
+    };
+    const Timestamp start = Now();
+    for (const Step& step : steps) {
+        clock.SetUtcNowTicks((start + step.at).Ticks());
+        boosts().StartOrExtendBoost(*step.boost);
+        const Boost& entry = boosts().Boosts().back().second;
+        EXPECT_EQ(entry.multiplier, Decimal(4));
+        EXPECT_EQ(entry.expirationTime, start + step.expiration) << "at " << step.at.count();
+        EXPECT_EQ(entry.duration, Duration(step.duration)) << "at " << step.at.count();
+    }
+
+    // A wheel x2 while the free x2 runs with 100 s left lengthens entry 1 by 30 s.
+    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    Advance(seconds(200));
+    boosts().StartOrExtendBoost(wheelX2);
+    Boost entry;
+    ASSERT_TRUE(boosts().TryGetBoost(1, entry));
+    EXPECT_EQ(entry.expirationTime, Now() + seconds(130));
+    EXPECT_EQ(entry.duration, Duration(seconds(300)));
+}
+
+TEST_F(ProductionBoostControllerTest, CombinedBoostMultipliesWhatIsInForceAndPrestigeAppliesAlone) {
+    boosts().SetBoost(0, Decimal::Parse("1.5"), std::nullopt, std::nullopt);
+    boosts().StartOrExtendBoost(Inventory(2));
+    boosts().StartOrExtendBoost(Inventory(3));
+    boosts().SetBoost(4, 8, seconds(10), Now() - seconds(1));
+    EXPECT_EQ(boosts().CombinedBoost(), Decimal(36));
+    EXPECT_EQ(ProductionBoostController::ApplyPrestige(100), BigNumber(150));
+    EXPECT_EQ(boosts().ActiveBoosts().size(), 3u) << "the lapsed x8 is filtered out";
+}
+
+TEST_F(ProductionBoostControllerTest, LapsedEntriesStayUntilReplacedOrRemoved) {
+    boosts().SetBoost(3, 6, seconds(360), Now() - seconds(1));
+    Boost entry;
+    EXPECT_FALSE(boosts().TryGetBoost(3, entry));
+    EXPECT_EQ(entry.multiplier, Decimal(6)) << "the stored entry is still handed out";
+    EXPECT_EQ(boosts().GetBoostMultiplier(3), Decimal(6));
+    EXPECT_EQ(boosts().GetBoostMultiplier(4), Decimal(0));
+
+    boosts().RemoveBoost(4);
+    EXPECT_EQ(boosts().Boosts().size(), 2u);
+    boosts().RemoveBoost(3);
+    EXPECT_EQ(boosts().Boosts().size(), 1u);
+}
+
+TEST_F(ProductionBoostControllerTest, LatestEndingBoostIsTheLastToLapseFirstOnATie) {
+    Timestamp expiration;
+    Duration total;
+    EXPECT_FALSE(boosts().LatestEndingBoost(expiration, total)) << "the prestige entry never counts";
+
+    boosts().SetBoost(1, 2, seconds(300), Now() + seconds(100));
+    boosts().SetBoost(2, 4, seconds(240), Now() + seconds(200));
+    boosts().SetBoost(3, 6, std::nullopt, Now() + seconds(200));
+    boosts().SetBoost(4, 8, seconds(480), Now() - seconds(1));
+    ASSERT_TRUE(boosts().LatestEndingBoost(expiration, total));
+    EXPECT_EQ(expiration, Now() + seconds(200));
+    EXPECT_EQ(total, Duration(seconds(240)));
+
+    boosts().RemoveBoost(2);
+    ASSERT_TRUE(boosts().LatestEndingBoost(expiration, total));
+    EXPECT_EQ(total, Duration(std::numeric_limits<Duration::rep>::min())) << "an entry without duration";
+}
+
+TEST_F(ProductionBoostControllerTest, ResetForgetsEverything) {
+    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    ProductionBoostController::FREE_BOOST().SetCount(3);
+    ProductionBoostController::Reset();
+    EXPECT_EQ(boosts().Boosts().size(), 1u);
+    EXPECT_EQ(ProductionBoostController::FREE_BOOST().Count(), 0);
+    EXPECT_FALSE(boosts().LastFreeBoostActivationTime().has_value());
+}
+
+}  // namespace
+}  // namespace tankyard
