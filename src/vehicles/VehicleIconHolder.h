@@ -10,7 +10,7 @@ namespace tankyard {
 // path under which the resource store finds it.
 struct VehicleIconHolder {
     std::string icon;
-    VehicleType vehicleType = VehicleType::TIGER;
+    VehicleType vehicleType;
 };
 
 }  // namespace tankyard
