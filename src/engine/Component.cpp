@@ -14,13 +14,7 @@ namespace tankyard::engine {
 
 Component::Component() : lifetime_(std::make_shared<const bool>(true)) {}
 
-// Destruction through the World has already stopped the routines; this covers a component that
-// is freed with its world.
-Component::~Component() {
-  if (IsInWorld()) {
-    gameObject_->GetWorld()->GetRoutines().StopAll(*this);
-  }
-}
+Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 

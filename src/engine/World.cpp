@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -42,11 +44,8 @@ void World::SetApplicationPaused(bool paused) {
     return;
   }
   time_.SetPaused(paused);
-  for (Component* component : LiveComponents()) {
-    if (component->live_) {
-      Guard(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
-    }
-  }
+  NotifyLiveComponents("OnApplicationPause",
+                       [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void World::SetApplicationFocus(bool hasFocus) {
@@ -54,11 +53,8 @@ void World::SetApplicationFocus(bool hasFocus) {
     return;
   }
   hasFocus_ = hasFocus;
-  for (Component* component : LiveComponents()) {
-    if (component->live_) {
-      Guard(*component, "OnApplicationFocus", [&] { component->OnApplicationFocus(hasFocus); });
-    }
-  }
+  NotifyLiveComponents("OnApplicationFocus",
+                       [hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }
 
 GameObject& World::Instantiate(const ObjectTemplate& objectTemplate, GameObject* parent) {
@@ -295,17 +291,20 @@ void World::CompactFrameLists() {
   }
 }
 
-std::vector<Component*> World::LiveComponents() const {
+template <typename Notify>
+void World::NotifyLiveComponents(const char* callbackName, Notify notify) {
+  // A snapshot, since the notified components may enable or disable others.
   std::vector<Component*> live;
   live.reserve(pendingStarts_.size() + updates_.size());
   for (const auto* list : {&pendingStarts_, &updates_}) {
-    for (Component* component : *list) {
-      if (component != nullptr) {
-        live.push_back(component);
-      }
+    std::copy_if(list->begin(), list->end(), std::back_inserter(live),
+                 [](const Component* component) { return component != nullptr; });
+  }
+  for (Component* component : live) {
+    if (component->live_) {
+      Guard(*component, callbackName, [&] { notify(*component); });
     }
   }
-  return live;
 }
 
 template <typename Callback>

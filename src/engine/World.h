@@ -120,7 +120,9 @@ class World {
   void Retire(Component& component);
   void Finalize(Component& component);
   void CompactFrameLists();
-  std::vector<Component*> LiveComponents() const;
+  // Runs notify on every live component that is still live when its turn comes.
+  template <typename Notify>
+  void NotifyLiveComponents(const char* callbackName, Notify notify);
 
   // Runs one callback of a component, logging what it throws.
   template <typename Callback>
