@@ -8,6 +8,7 @@
 #include "engine/FakeClock.h"
 #include "engine/StderrLogSink.h"
 #include "engine/SystemClock.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
@@ -120,7 +121,8 @@ int GameApplication::Play()
     if (!preferences) {
         return 1;
     }
-    GameContext context{world, *preferences, paths, settings};
+    engine::UiSystem ui(world);
+    GameContext context{world, ui, *preferences, paths, settings};
     const int exitCode = headlessClock != nullptr ? PlayHeadless(context, *headlessClock) : PlayWindowed(context);
     try {
         preferences->Flush();
@@ -155,7 +157,7 @@ int GameApplication::PlayWindowed(GameContext& context)
         shellOptions.musicVolume = static_cast<float>(settings.MusicVolume());
         shellOptions.effectsVolume = static_cast<float>(settings.SoundVolume());
         shellOptions.captureFrames = options.screenshot.has_value();
-        shell = std::make_unique<DesktopShell>(world, shellOptions);
+        shell = std::make_unique<DesktopShell>(world, context.ui, shellOptions);
     } catch (const std::runtime_error& failure) {
         world.GetLog().Error(std::string("GameApplication :: ") + failure.what()
             + "; run with --headless to play without a window");
@@ -164,7 +166,11 @@ int GameApplication::PlayWindowed(GameContext& context)
     StartScenes(context);
     auto previous = std::chrono::steady_clock::now();
     std::int64_t frame = 0;
-    while (!FramesDone(frame) && shell->HandleEvents()) {
+    bool open = true;
+    // The frame in which the player closes the window still runs, so input that came just
+    // before is played and saved.
+    while (open && !FramesDone(frame)) {
+        open = shell->HandleEvents();
         const auto now = std::chrono::steady_clock::now();
         if (!shell->IsShowing()) {
             previous = now;

@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "engine/World.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UiSystem.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@ namespace tankyard {
 // What a scene set-up may use of the running game.
 struct GameContext {
     engine::World& world;
+    engine::UiSystem& ui;
     engine::PreferenceStore& preferences;
     const DataPaths& paths;
     const Settings& settings;

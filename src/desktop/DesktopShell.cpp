@@ -1,9 +1,11 @@
 #include "desktop/DesktopShell.h"
 
 #include "desktop/MixerAudioOutput.h"
+#include "desktop/SceneCamera.h"
 #include "desktop/SoundSynthesizer.h"
 
 #include <SDL.h>
+#include <imgui.h>
 
 namespace tankyard {
 namespace {
@@ -28,11 +30,17 @@ std::unique_ptr<MixerAudioOutput> OpenAudio(engine::Log& log, float musicVolume,
 
 }  // namespace
 
-DesktopShell::DesktopShell(engine::World& world, const Options& options)
+DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Options& options)
     : world(world)
+    , ui(ui)
     , options(options)
     , window(options.window)
+    , uiPainter(fonts)
 {
+    if (!fonts.Load()) {
+        world.GetLog().Warning(std::string("DesktopShell :: ") + UiFonts::REGULAR_FILE
+            + " not found (package fonts-dejavu-core); using the built-in font");
+    }
     const glm::ivec2 size = window.Size();
     world.GetScreen().SetSize(size.x, size.y);
     if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume)) {
@@ -112,9 +120,10 @@ void DesktopShell::ApplyScreenSleep()
 void DesktopShell::DrawFrame()
 {
     const glm::ivec2 drawable = window.DrawableSize();
-    const float aspect = static_cast<float>(drawable.x) / static_cast<float>(std::max(drawable.y, 1));
     window.BeginFrame();
-    sceneRenderer.DrawBackdrop(drawable, CameraView::Default(aspect));
+    sceneRenderer.DrawBackdrop(drawable, SceneCamera::Find(world, drawable));
+    const auto items = ui.BuildDrawList();
+    uiPainter.Paint(items, pointerInput.MouseHeldAt(), *ImGui::GetBackgroundDrawList());
     window.EndFrame();
     if (options.captureFrames) {
         lastFrame = FrameCapture::ReadBackBuffer(drawable);

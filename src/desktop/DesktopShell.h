@@ -4,8 +4,11 @@
 #include "desktop/FrameCapture.h"
 #include "desktop/PointerInput.h"
 #include "desktop/SceneRenderer.h"
+#include "desktop/UiFonts.h"
+#include "desktop/UiPainter.h"
 
 #include "engine/World.h"
+#include "engine/ui/UiSystem.h"
 
 #include <memory>
 #include <optional>
@@ -25,8 +28,9 @@ public:
     };
 
     // Opens the window and the sound device and gives the world its audio output, screen size
-    // and input. Throws std::runtime_error when there is no display or no OpenGL 3.3.
-    DesktopShell(engine::World& world, const Options& options);
+    // and input; the widgets of `ui` are drawn over the 3D scene. Throws std::runtime_error when
+    // there is no display or no OpenGL 3.3.
+    DesktopShell(engine::World& world, engine::UiSystem& ui, const Options& options);
     ~DesktopShell();
     DesktopShell(const DesktopShell&) = delete;
     DesktopShell& operator=(const DesktopShell&) = delete;
@@ -51,9 +55,12 @@ private:
     void ApplyScreenSleep();
 
     engine::World& world;
+    engine::UiSystem& ui;
     Options options;
     DesktopWindow window;
+    UiFonts fonts;
     SceneRenderer sceneRenderer;
+    UiPainter uiPainter;
     PointerInput pointerInput;
     std::optional<FrameCapture> lastFrame;
     std::optional<engine::SleepTimeout> appliedSleepTimeout;

@@ -19,6 +19,7 @@ namespace {
 }  // namespace
 
 DesktopWindow::DesktopWindow(const Options& options)
+    : showOnPresent(!options.hidden)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail("cannot start SDL video");
@@ -32,8 +33,8 @@ DesktopWindow::DesktopWindow(const Options& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Shown by the first Present, so the player never sees an undrawn window.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow("Tankyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
         options.height, flags);
     if (window == nullptr) {
@@ -109,6 +110,10 @@ void DesktopWindow::EndFrame()
 void DesktopWindow::Present()
 {
     SDL_GL_SwapWindow(window);
+    if (showOnPresent) {
+        SDL_ShowWindow(window);
+        showOnPresent = false;
+    }
 }
 
 }  // namespace tankyard

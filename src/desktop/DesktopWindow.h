@@ -19,7 +19,7 @@ public:
         int height = 960;
         bool vsync = true;
         // Hidden windows still draw, which lets benchmarks measure frames without a display
-        // showing them.
+        // showing them. Otherwise the window appears with its first presented frame.
         bool hidden = false;
     };
 
@@ -40,7 +40,7 @@ public:
     void BeginFrame();
     // Draws ImGui's lists into the back buffer, where a screenshot can still read them.
     void EndFrame();
-    // Shows the back buffer.
+    // Shows the back buffer, and the window itself the first time.
     void Present();
 
     SDL_Window* Handle() const { return window; }
@@ -48,6 +48,7 @@ public:
 private:
     SDL_Window* window = nullptr;
     void* glContext = nullptr;
+    bool showOnPresent;
 };
 
 }  // namespace tankyard

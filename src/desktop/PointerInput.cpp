@@ -36,7 +36,7 @@ std::optional<PointerEvent> PointerInput::Translate(const SDL_Event& event, glm:
         }
         const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
         const glm::vec2 notches{event.wheel.preciseX, event.wheel.preciseY};
-        return PointerEvent{PointerEventType::Wheel, mousePosition, 0, notches * flip * WHEEL_PIXELS_PER_NOTCH};
+        return PointerEvent{PointerEventType::Wheel, mousePosition, 0, notches * flip};
     }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -45,6 +45,14 @@ std::optional<PointerEvent> PointerInput::Translate(const SDL_Event& event, glm:
     default:
         return std::nullopt;
     }
+}
+
+std::optional<glm::vec2> PointerInput::MouseHeldAt() const
+{
+    if (!mouseDown) {
+        return std::nullopt;
+    }
+    return mousePosition;
 }
 
 std::optional<PointerEvent> PointerInput::TranslateFinger(const SDL_Event& event, glm::ivec2 windowSize)

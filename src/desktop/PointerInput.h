@@ -15,13 +15,14 @@ namespace tankyard {
 // Turns SDL mouse and touch events into the engine's pointer events. The mouse is pointer 0;
 // each finger gets the lowest free id from 1 while it touches. Moves are passed on only while
 // a button or finger is down, as a touch screen reports them; the engine makes clicks and drags
-// out of the down, move and up sequence.
+// out of the down, move and up sequence. The wheel reports notches; scroll views decide how far
+// one notch moves.
 class PointerInput {
 public:
-    // Screen pixels one notch of the mouse wheel scrolls.
-    static constexpr float WHEEL_PIXELS_PER_NOTCH = 40.0F;
-
     std::optional<engine::PointerEvent> Translate(const SDL_Event& event, glm::ivec2 windowSize);
+
+    // Where the mouse button is held down, if it is.
+    std::optional<glm::vec2> MouseHeldAt() const;
 
 private:
     std::optional<engine::PointerEvent> TranslateFinger(const SDL_Event& event, glm::ivec2 windowSize);

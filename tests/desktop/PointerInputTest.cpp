@@ -89,7 +89,7 @@ TEST(PointerInput, WheelScrollsAtTheMousePosition)
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].type, PointerEventType::Wheel);
     EXPECT_EQ(events[0].position, glm::vec2(100, 200));
-    EXPECT_EQ(events[0].wheelDelta, glm::vec2(0, -1.5F * PointerInput::WHEEL_PIXELS_PER_NOTCH));
+    EXPECT_EQ(events[0].wheelDelta, glm::vec2(0, -1.5F));
 }
 
 TEST(PointerInput, FingersScaleToTheWindowAndTakeTheLowestFreeId)

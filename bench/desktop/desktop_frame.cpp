@@ -1,0 +1,198 @@
+// The cost of drawing the widgets: a frame with a hub-sized widget tree against an empty frame
+// (clear and swap only) in the same window. Run under a display, e.g.
+//   xvfb-run -a env LIBGL_ALWAYS_SOFTWARE=1 build/<dir>/bench/desktop/bench_desktop_frame
+#include "desktop/DesktopShell.h"
+#include "engine/FakeClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <epoxy/gl.h>
+
+namespace {
+
+using namespace tankyard;
+using engine::GameObject;
+
+engine::RectTransform& Place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+    glm::vec2 position = {0, 0})
+{
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, float size)
+{
+    auto& object = parent.CreateChild(name);
+    Place(object, {0, 0}, {1, 1}, {0, 0});
+    auto& label = object.AddComponent<engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetAlignment(engine::Alignment::MiddleCenter);
+    return label;
+}
+
+// A hub as the game shows it: a top bar with the currencies, the production texts, a list of
+// twelve shop rows (icon, name, stages, progress bar, price button) in a scroll view, and the
+// clicker button.
+void BuildHub(engine::Scene& scene)
+{
+    auto& canvas = scene.CreateRoot("Canvas");
+    Place(canvas, {0, 0}, {1, 1}, {0, 0});
+
+    auto& top = canvas.CreateChild("TopBar");
+    Place(top, {0, 1}, {1, 1}, {-20, 90}, {0, -55});
+    top.AddComponent<engine::Image>().SetCornerRadius(16);
+    Label(top, "Cash", "<color=#ffd166ff>$</color> 1.25M", 34);
+    Label(top, "Progress", "Tiger 42%", 18);
+
+    auto& list = canvas.CreateChild("Shop");
+    Place(list, {0, 0}, {1, 1}, {-20, -360}, {0, -10});
+    list.AddComponent<engine::Image>().SetCornerRadius(16);
+    auto& scroll = list.AddComponent<engine::ScrollView>();
+    auto& content = list.CreateChild("Content");
+    auto& contentRect = Place(content, {0, 1}, {1, 1}, {0, 0});
+    contentRect.SetPivot({0.5F, 1.0F});
+    auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetSpacing(8);
+    column.SetFitHeightToContent(true);
+    scroll.SetContent(&contentRect);
+    for (int row = 0; row < 12; ++row) {
+        auto& item = content.CreateChild("Row" + std::to_string(row));
+        Place(item, {0, 1}, {1, 1}, {0, 96});
+        item.AddComponent<engine::Image>().SetCornerRadius(12);
+        Label(item, "Name", "Turret ring " + std::to_string(row + 1), 20);
+        Label(item, "Stage", std::to_string(row * 37) + "/1000", 16);
+        auto& bar = item.CreateChild("Bar");
+        Place(bar, {0.05F, 0.1F}, {0.6F, 0.25F}, {0, 0});
+        bar.AddComponent<engine::Image>();
+        auto& fill = bar.CreateChild("Fill");
+        auto& fillRect = Place(fill, {0, 0}, {1, 1}, {0, 0});
+        fill.AddComponent<engine::Image>();
+        auto& progress = bar.AddComponent<engine::ProgressBar>();
+        progress.SetFillRect(&fillRect);
+        progress.SetValue(static_cast<float>(row) / 12.0F);
+        auto& buy = item.CreateChild("Buy");
+        Place(buy, {0.65F, 0.15F}, {0.97F, 0.85F}, {0, 0});
+        buy.AddComponent<engine::Image>().SetCornerRadius(14);
+        buy.AddComponent<engine::Button>().SetInteractable(row % 3 != 0);
+        Label(buy, "Price", "$ " + std::to_string(12 * (row + 1)) + ".5K", 22);
+    }
+
+    auto& clicker = canvas.CreateChild("Clicker");
+    Place(clicker, {0.5F, 0}, {0.5F, 0}, {300, 110}, {0, 100});
+    clicker.AddComponent<engine::Image>().SetCornerRadius(30);
+    clicker.AddComponent<engine::Button>();
+    Label(clicker, "Caption", "+$100", 36);
+}
+
+struct Fixture {
+    Fixture()
+        : world(std::make_unique<engine::FakeClock>())
+        , ui(world)
+        , shell(world, ui, Options())
+    {
+        world.GetScenes().Register("Hub", BuildHub);
+        world.GetScenes().LoadStartupScene("Hub");
+        world.Step(1.0 / 60.0);
+    }
+
+    static DesktopShell::Options Options()
+    {
+        DesktopShell::Options options;
+        options.window.vsync = false;
+        return options;
+    }
+
+    void EmptyFrame()
+    {
+        const glm::ivec2 size = shell.Window().DrawableSize();
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        shell.Window().Present();
+    }
+
+    engine::World world;
+    engine::UiSystem ui;
+    DesktopShell shell;
+};
+
+Fixture* SharedFixture(benchmark::State& state)
+{
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display: run under xvfb-run -a");
+        return nullptr;
+    }
+    static Fixture fixture;
+    return &fixture;
+}
+
+void BM_EmptyFrame(benchmark::State& state)
+{
+    Fixture* fixture = SharedFixture(state);
+    if (fixture == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        fixture->EmptyFrame();
+    }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HubFrame(benchmark::State& state)
+{
+    Fixture* fixture = SharedFixture(state);
+    if (fixture == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        fixture->shell.DrawFrame();
+    }
+}
+BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
+
+// Both kinds of frame in turn, so that both see the same machine state, and their ratio.
+void BM_HubOverEmptyRatio(benchmark::State& state)
+{
+    Fixture* fixture = SharedFixture(state);
+    if (fixture == nullptr) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration empty{};
+    Clock::duration drawn{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        fixture->EmptyFrame();
+        const auto middle = Clock::now();
+        fixture->shell.DrawFrame();
+        const auto end = Clock::now();
+        empty += middle - start;
+        drawn += end - middle;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["empty_ms"] = std::chrono::duration<double, std::milli>(empty).count() / iterations;
+    state.counters["hub_ms"] = std::chrono::duration<double, std::milli>(drawn).count() / iterations;
+    state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(empty);
+}
+BENCHMARK(BM_HubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,205 @@
+#include "desktop/UiPainter.h"
+
+#include "desktop/Palette.h"
+#include "desktop/UiTheme.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+namespace tankyard {
+namespace {
+
+using engine::UiDrawItem;
+
+ImU32 ToImColor(const glm::vec4& color)
+{
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
+}
+
+ImVec2 TopLeft(const engine::Rect& rect)
+{
+    return {rect.x, rect.y};
+}
+
+ImVec2 BottomRight(const engine::Rect& rect)
+{
+    return {rect.Right(), rect.Bottom()};
+}
+
+// Turns the vertices added since `firstVertex` about the pivot; positive degrees turn
+// counter-clockwise on the screen, whose y axis points down.
+void RotateSince(ImDrawList& drawList, int firstVertex, glm::vec2 pivot, float degrees)
+{
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0F;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    for (int i = firstVertex; i < drawList.VtxBuffer.Size; ++i) {
+        ImVec2& position = drawList.VtxBuffer[i].pos;
+        const float dx = position.x - pivot.x;
+        const float dy = position.y - pivot.y;
+        position = {pivot.x + dx * cosine + dy * sine, pivot.y - dx * sine + dy * cosine};
+    }
+}
+
+// A pie slice from twelve o'clock clockwise over `amount` of the circle around the rectangle's
+// centre, reaching its corners, cut to the rectangle like a filled square image.
+void PaintRadialFill(ImDrawList& drawList, const engine::Rect& rect, float amount, ImU32 color, bool round)
+{
+    if (amount <= 0.0F) {
+        return;
+    }
+    const glm::vec2 center = rect.Center();
+    const float radius = round ? std::min(rect.width, rect.height) / 2.0F
+                               : std::hypot(rect.width, rect.height) / 2.0F;
+    const int segments = std::max(3, static_cast<int>(std::ceil(64.0F * amount)));
+    const float start = -std::numbers::pi_v<float> / 2.0F;
+    const float sweep = 2.0F * std::numbers::pi_v<float> * amount;
+    drawList.PushClipRect(TopLeft(rect), BottomRight(rect), true);
+    ImVec2 previous(center.x + radius * std::cos(start), center.y + radius * std::sin(start));
+    for (int i = 1; i <= segments; ++i) {
+        const float angle = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
+        const ImVec2 next(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle));
+        drawList.AddTriangleFilled(ImVec2(center.x, center.y), previous, next, color);
+        previous = next;
+    }
+    drawList.PopClipRect();
+}
+
+// One line of a text: its pieces, each with its colour.
+struct Piece {
+    std::string text;
+    ImU32 color;
+};
+using Line = std::vector<Piece>;
+
+std::vector<Line> SplitLines(const engine::Text& text, ImU32 defaultColor, float alpha, bool runColors)
+{
+    std::vector<Line> lines(1);
+    for (const auto& run : text.Runs()) {
+        ImU32 color = defaultColor;
+        if (run.color && runColors) {
+            color = ToImColor({run.color->r, run.color->g, run.color->b, run.color->a * alpha});
+        }
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = run.text.find('\n', start);
+            lines.back().push_back({run.text.substr(start, end - start), color});
+            if (end == std::string::npos) {
+                break;
+            }
+            lines.emplace_back();
+            start = end + 1;
+        }
+    }
+    return lines;
+}
+
+float LineWidth(const Line& line, const ImFont& font, float size)
+{
+    float width = 0.0F;
+    for (const auto& piece : line) {
+        width += font.CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
+    }
+    return width;
+}
+
+}  // namespace
+
+UiPainter::UiPainter(const UiFonts& fonts)
+    : fonts(fonts)
+{
+}
+
+void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt, ImDrawList& drawList) const
+{
+    for (const auto& item : items) {
+        if (item.clip.width <= 0.0F || item.clip.height <= 0.0F) {
+            continue;
+        }
+        drawList.PushClipRect(TopLeft(item.clip), BottomRight(item.clip), true);
+        const int firstVertex = drawList.VtxBuffer.Size;
+        if (item.image != nullptr) {
+            const bool pressed = pressedAt && item.rect.Contains(*pressedAt) && item.clip.Contains(*pressedAt);
+            PaintImage(item, pressed, drawList);
+        } else if (item.text != nullptr) {
+            PaintText(item, drawList);
+        }
+        if (item.rotationDegrees != 0.0F) {
+            RotateSince(drawList, firstVertex, item.pivot, item.rotationDegrees);
+        }
+        drawList.PopClipRect();
+    }
+}
+
+void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) const
+{
+    const auto look = UiTheme::LookOfImage(item, pressed);
+    engine::Rect rect = item.rect;
+    rect.y += look.sink;
+    const ImVec2 min = TopLeft(rect);
+    const ImVec2 max = BottomRight(rect);
+    if (look.shadow) {
+        const float drop = look.role == UiTheme::Role::Button ? 3.0F : 4.0F;
+        drawList.AddRectFilled(ImVec2(min.x, min.y + drop), ImVec2(max.x, max.y + drop),
+            ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)), look.cornerRadius);
+    }
+    const auto& image = *item.image;
+    if (image.FillMethod() == engine::ImageFillMethod::Radial360) {
+        const bool round = look.cornerRadius * 2.0F >= std::min(rect.width, rect.height) - 0.5F;
+        PaintRadialFill(drawList, rect, image.FillAmount(), ToImColor(look.bottom), round);
+        return;
+    }
+    drawList.AddRectFilled(min, max, ToImColor(look.bottom), look.cornerRadius);
+    if (look.top != look.bottom) {
+        // A lighter upper half gives buttons and bars the raised look of a phone game.
+        drawList.AddRectFilled(min, ImVec2(max.x, min.y + rect.height * 0.55F), ToImColor(look.top),
+            std::min(look.cornerRadius, rect.height * 0.55F), ImDrawFlags_RoundCornersTop);
+    }
+    if (look.border.a > 0.0F) {
+        drawList.AddRect(min, max, ToImColor(look.border), look.cornerRadius, 0, 1.5F);
+    }
+}
+
+void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const
+{
+    const auto& text = *item.text;
+    if (text.Runs().empty()) {
+        return;
+    }
+    const auto look = UiTheme::LookOfText(item);
+    ImFont* font = fonts.Pick(text.FontSize(), look.weight);
+    const auto lines = SplitLines(text, ToImColor(look.color), look.color.a, look.runColors);
+
+    // Text that does not fit its rectangle is drawn smaller until it does, down to half size,
+    // as labels on a phone screen shrink rather than wrap.
+    float size = text.FontSize();
+    float widest = 0.0F;
+    for (const auto& line : lines) {
+        widest = std::max(widest, LineWidth(line, *font, size));
+    }
+    const float lineHeight = size * 1.15F;
+    const float height = lineHeight * static_cast<float>(lines.size());
+    const float fit = std::min({1.0F, item.rect.width / std::max(widest, 1.0F), item.rect.height / std::max(height, 1.0F)});
+    const float scale = std::max(fit, 0.5F);
+    size *= scale;
+
+    const engine::Alignment alignment = text.GetAlignment();
+    float y = item.rect.y + (item.rect.height - height * scale) * engine::VerticalFraction(alignment);
+    for (const auto& line : lines) {
+        float x = item.rect.x + (item.rect.width - LineWidth(line, *font, size)) * engine::HorizontalFraction(alignment);
+        for (const auto& piece : line) {
+            drawList.AddText(font, size, ImVec2(std::round(x), std::round(y)), piece.color, piece.text.c_str());
+            x += font->CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
+        }
+        y += lineHeight * scale;
+    }
+}
+
+}  // namespace tankyard
