@@ -13,7 +13,6 @@ namespace tankyard {
 
 namespace {
 
-constexpr unsigned long PRECISION_VALUE = 10000000000000000000UL;
 constexpr int PRECISION_DIGITS = 19;
 // The Decimal constructor reads the value as text with 21 fractional digits.
 constexpr int DECIMAL_TEXT_DIGITS = 21;
@@ -74,13 +73,13 @@ bool StartsNegative(std::string_view text)
 
 const Decimal& BigNumber::DECIMAL_PRECISION()
 {
-    static const Decimal precision(PRECISION_VALUE);
+    static const Decimal precision(STORED_PER_UNIT);
     return precision;
 }
 
 const BigInteger& BigNumber::PRECISION()
 {
-    static const BigInteger precision(PRECISION_VALUE);
+    static const BigInteger precision(STORED_PER_UNIT);
     return precision;
 }
 
@@ -112,13 +111,13 @@ BigNumber::BigNumber(BigInteger value, IgnorePrecision ignorePrecision)
     : value(std::move(value))
 {
     if (ignorePrecision == IgnorePrecision::No) {
-        mpz_mul_ui(this->value.get_mpz_t(), this->value.get_mpz_t(), PRECISION_VALUE);
+        mpz_mul_ui(this->value.get_mpz_t(), this->value.get_mpz_t(), STORED_PER_UNIT);
     }
 }
 
 BigNumber::BigNumber(const BigInteger& value)
 {
-    mpz_mul_ui(this->value.get_mpz_t(), value.get_mpz_t(), PRECISION_VALUE);
+    mpz_mul_ui(this->value.get_mpz_t(), value.get_mpz_t(), STORED_PER_UNIT);
 }
 
 BigNumber::BigNumber(const Decimal& value)
@@ -147,7 +146,7 @@ BigNumber::BigNumber(std::string_view text)
 BigNumber::operator BigInteger() const
 {
     BigInteger integerPart;
-    mpz_tdiv_q_ui(integerPart.get_mpz_t(), value.get_mpz_t(), PRECISION_VALUE);
+    mpz_tdiv_q_ui(integerPart.get_mpz_t(), value.get_mpz_t(), STORED_PER_UNIT);
     return integerPart;
 }
 
@@ -155,7 +154,7 @@ BigNumber::operator Decimal() const
 {
     constexpr int KEPT_DECIMALS = 3;
     BigInteger thousandths = value * 1000;
-    mpz_tdiv_q_ui(thousandths.get_mpz_t(), thousandths.get_mpz_t(), PRECISION_VALUE);
+    mpz_tdiv_q_ui(thousandths.get_mpz_t(), thousandths.get_mpz_t(), STORED_PER_UNIT);
     if (mpz_sizeinbase(thousandths.get_mpz_t(), 2) > 96) {
         throw std::overflow_error("Value was either too large or too small for a Decimal.");
     }
@@ -182,10 +181,10 @@ double BigNumber::Log1000(const BigNumber& number)
 
 std::string BigNumber::ToString() const
 {
-    constexpr unsigned long HUNDREDTH = PRECISION_VALUE / 100;
+    constexpr unsigned long HUNDREDTH = STORED_PER_UNIT / 100;
     BigInteger integerPart;
     const unsigned long fraction
-        = mpz_tdiv_q_ui(integerPart.get_mpz_t(), value.get_mpz_t(), PRECISION_VALUE);
+        = mpz_tdiv_q_ui(integerPart.get_mpz_t(), value.get_mpz_t(), STORED_PER_UNIT);
     const unsigned long hundredths = fraction / HUNDREDTH;
     if (hundredths == 0 && integerPart == 0) {
         return "0";
@@ -214,12 +213,12 @@ BigNumber BigNumber::Parse(std::string_view text)
         std::throw_with_nested(FormatError(text));
     }
     mpz_abs(stored.get_mpz_t(), stored.get_mpz_t());
-    mpz_mul_ui(stored.get_mpz_t(), stored.get_mpz_t(), PRECISION_VALUE);
+    mpz_mul_ui(stored.get_mpz_t(), stored.get_mpz_t(), STORED_PER_UNIT);
     if (point != std::string_view::npos) {
         const std::string_view rest = text.substr(point + 1);
         const std::string_view digits = FractionDigits(rest.substr(0, rest.find('.')), text);
         BigInteger fraction(std::string(digits), 10);
-        mpz_mul_ui(fraction.get_mpz_t(), fraction.get_mpz_t(), PRECISION_VALUE);
+        mpz_mul_ui(fraction.get_mpz_t(), fraction.get_mpz_t(), STORED_PER_UNIT);
         BigInteger divisor;
         mpz_ui_pow_ui(divisor.get_mpz_t(), 10, digits.size());
         mpz_tdiv_q(fraction.get_mpz_t(), fraction.get_mpz_t(), divisor.get_mpz_t());
@@ -233,7 +232,7 @@ BigNumber BigNumber::Parse(std::string_view text)
 
 BigNumber& BigNumber::operator++()
 {
-    mpz_add_ui(value.get_mpz_t(), value.get_mpz_t(), PRECISION_VALUE);
+    mpz_add_ui(value.get_mpz_t(), value.get_mpz_t(), STORED_PER_UNIT);
     return *this;
 }
 
@@ -246,7 +245,7 @@ BigNumber BigNumber::operator++(int)
 
 BigNumber& BigNumber::operator--()
 {
-    mpz_sub_ui(value.get_mpz_t(), value.get_mpz_t(), PRECISION_VALUE);
+    mpz_sub_ui(value.get_mpz_t(), value.get_mpz_t(), STORED_PER_UNIT);
     return *this;
 }
 
@@ -275,7 +274,7 @@ BigNumber operator*(const BigNumber& a, const BigNumber& b)
 {
     BigNumber result;
     mpz_mul(result.value.get_mpz_t(), a.value.get_mpz_t(), b.value.get_mpz_t());
-    mpz_tdiv_q_ui(result.value.get_mpz_t(), result.value.get_mpz_t(), PRECISION_VALUE);
+    mpz_tdiv_q_ui(result.value.get_mpz_t(), result.value.get_mpz_t(), BigNumber::STORED_PER_UNIT);
     return result;
 }
 
@@ -285,7 +284,7 @@ BigNumber operator/(const BigNumber& a, const BigNumber& b)
         throw DivideByZeroError();
     }
     BigNumber result;
-    mpz_mul_ui(result.value.get_mpz_t(), a.value.get_mpz_t(), PRECISION_VALUE);
+    mpz_mul_ui(result.value.get_mpz_t(), a.value.get_mpz_t(), BigNumber::STORED_PER_UNIT);
     mpz_tdiv_q(result.value.get_mpz_t(), result.value.get_mpz_t(), b.value.get_mpz_t());
     return result;
 }

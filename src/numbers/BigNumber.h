@@ -2,6 +2,7 @@
 
 #include "numbers/BigInteger.h"
 #include "numbers/Decimal.h"
+#include "numbers/DivideByZeroError.h"
 
 #include <compare>
 #include <concepts>
@@ -41,8 +42,13 @@ public:
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     BigNumber(T value) // NOLINT(google-explicit-constructor)
-        : value(ToBigInteger(value) * PRECISION())
     {
+        if constexpr (std::signed_integral<T>) {
+            mpz_set_si(this->value.get_mpz_t(), static_cast<long>(value));
+        } else {
+            mpz_set_ui(this->value.get_mpz_t(), static_cast<unsigned long>(value));
+        }
+        mpz_mul_ui(this->value.get_mpz_t(), this->value.get_mpz_t(), STORED_PER_UNIT);
     }
 
     // The Decimal rounded half away from zero at its 21st fractional digit, then truncated to 19.
@@ -135,18 +141,30 @@ public:
         requires(!std::same_as<T, Decimal>)
     friend BigNumber operator*(const BigNumber& a, const T& b)
     {
-        return a * BigNumber(b);
+        if constexpr (std::integral<T>) {
+            return a.TimesInteger(b);
+        } else {
+            return a * BigNumber(b);
+        }
     }
     template <BigNumberOperand T>
         requires(!std::same_as<T, Decimal>)
     friend BigNumber operator*(const T& a, const BigNumber& b)
     {
-        return BigNumber(a) * b;
+        if constexpr (std::integral<T>) {
+            return b.TimesInteger(a);
+        } else {
+            return BigNumber(a) * b;
+        }
     }
     template <BigNumberOperand T>
     friend BigNumber operator/(const BigNumber& a, const T& b)
     {
-        return a / BigNumber(b);
+        if constexpr (std::integral<T>) {
+            return a.DividedByInteger(b);
+        } else {
+            return a / BigNumber(b);
+        }
     }
     template <BigNumberOperand T>
         requires(!std::same_as<T, Decimal>)
@@ -178,6 +196,39 @@ public:
     }
 
 private:
+    static constexpr unsigned long STORED_PER_UNIT = 10000000000000000000UL;
+
+    // An integer operand converts exactly to integer * 10^19, so multiplying by it and dividing
+    // by it need no converted temporary: the scale cancels and the truncation is the same.
+    template <std::integral T>
+    BigNumber TimesInteger(T factor) const
+    {
+        BigNumber result;
+        if constexpr (std::signed_integral<T>) {
+            mpz_mul_si(result.value.get_mpz_t(), value.get_mpz_t(), static_cast<long>(factor));
+        } else {
+            mpz_mul_ui(result.value.get_mpz_t(), value.get_mpz_t(), static_cast<unsigned long>(factor));
+        }
+        return result;
+    }
+
+    template <std::integral T>
+    BigNumber DividedByInteger(T divisor) const
+    {
+        if (divisor == 0) {
+            throw DivideByZeroError();
+        }
+        const bool negativeDivisor = std::signed_integral<T> && divisor < 0;
+        const auto magnitude = negativeDivisor ? 0UL - static_cast<unsigned long>(divisor)
+                                               : static_cast<unsigned long>(divisor);
+        BigNumber result;
+        mpz_tdiv_q_ui(result.value.get_mpz_t(), value.get_mpz_t(), magnitude);
+        if (negativeDivisor) {
+            mpz_neg(result.value.get_mpz_t(), result.value.get_mpz_t());
+        }
+        return result;
+    }
+
     BigInteger value;
 };
 

@@ -131,8 +131,13 @@ std::string MathUtils::PrefixBigNumber(const BigNumber& number)
         return number.ToString();
     }
     if (sign < 0) {
+        const std::string magnitude = PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
+        // An amount that shows as 0 has no sign, as in the plain text form.
+        if (magnitude == "0") {
+            return magnitude;
+        }
         std::string text = "-";
-        text += PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
+        text += magnitude;
         return text;
     }
     return PositivePrefixed(number);

@@ -31,7 +31,7 @@ public:
 
     static constexpr Timestamp FromUnixTime(Duration sinceUnixEpoch)
     {
-        return FromTicks(Duration(UNIX_EPOCH_TICKS).count() + sinceUnixEpoch.count(), TimestampKind::Utc);
+        return Timestamp(UNIX_EPOCH_TICKS, TimestampKind::Utc) + sinceUnixEpoch;
     }
 
     constexpr std::int64_t Ticks() const { return ticks; }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -179,6 +180,34 @@ TEST(BigNumberTest, MixedOperandsConvertTheOtherSideAndKeepTheWrittenOrder)
     EXPECT_TRUE(x > 9 && 9 < x && x == 10 && 10 == x && x != 11);
     EXPECT_TRUE(x < Decimal::Parse("10.01") && BigInteger(10) == x && x >= 9.5);
     EXPECT_THROW(static_cast<void>(x * std::nan("")), std::overflow_error);
+}
+
+// A Decimal divided by an amount has no meaning in the game and must not compile.
+template <typename A, typename B>
+concept Divisible = requires(A a, B b) { a / b; };
+static_assert(!Divisible<Decimal, BigNumber>);
+static_assert(Divisible<BigNumber, Decimal> && Divisible<int, BigNumber> && Divisible<BigInteger, BigNumber>);
+
+TEST(BigNumberTest, IntegerOperandsGiveTheSameAsTheirConvertedAmounts)
+{
+    const BigNumber amounts[] = {Amount("0"), Amount("1"), Amount("-7.5"), Amount("0.0000000000000000003"),
+                                 Amount("-123456789012345678901234567890.123")};
+    for (const BigNumber& amount : amounts) {
+        SCOPED_TRACE(amount.Value().get_str());
+        for (const long factor : {1L, -1L, 3L, -3L, 7L, 1000L, std::numeric_limits<long>::min(),
+                                  std::numeric_limits<long>::max()}) {
+            SCOPED_TRACE(factor);
+            EXPECT_EQ((amount * factor).Value(), (amount * BigNumber(factor)).Value());
+            EXPECT_EQ((factor * amount).Value(), (BigNumber(factor) * amount).Value());
+            EXPECT_EQ((amount / factor).Value(), (amount / BigNumber(factor)).Value());
+        }
+        const auto largest = std::numeric_limits<std::uint64_t>::max();
+        EXPECT_EQ((amount * largest).Value(), (amount * BigNumber(largest)).Value());
+        EXPECT_EQ((amount / largest).Value(), (amount / BigNumber(largest)).Value());
+        EXPECT_EQ((amount * 0).Value(), 0);
+        EXPECT_THROW(amount / 0, DivideByZeroError);
+        EXPECT_THROW(amount / 0U, DivideByZeroError);
+    }
 }
 
 TEST(BigNumberTest, EqualsConvertsTheArgumentAsTheOperatorsDo)

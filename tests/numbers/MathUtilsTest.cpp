@@ -60,6 +60,7 @@ TEST(MathUtilsTest, PrefixBigNumberTruncatesTheScaledAmountToTwoDecimals)
         {PowerOfTen(2043), "1000ZZ"},
         {Amount("-1500"), "-1.5K"},
         {Amount("-0.5"), "-0.5"},
+        {Amount("-0.005"), "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

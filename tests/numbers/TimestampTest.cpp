@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 namespace tankyard {
@@ -39,6 +40,8 @@ TEST(TimestampTest, TicksOutsideYearsOneTo9999AreRejected)
     EXPECT_THROW(Timestamp::FromTicks(Timestamp::MAX_TICKS) + Duration(1), std::out_of_range);
     EXPECT_THROW(Timestamp::FromTicks(5) + Duration(INT64_MAX), std::out_of_range);
     EXPECT_EQ((Timestamp::FromTicks(Timestamp::MAX_TICKS) - Duration(Timestamp::MAX_TICKS)).Ticks(), 0);
+    EXPECT_THROW(Timestamp::FromUnixTime(Duration(INT64_MAX)), std::out_of_range);
+    EXPECT_THROW(Timestamp::FromUnixTime(Duration(INT64_MIN)), std::out_of_range);
 }
 
 }
