@@ -93,30 +93,40 @@ void World::Destroy(Component& component) {
 
 GameObject* World::FindObject(std::string_view nameOrPath) const {
   const std::size_t slash = nameOrPath.find('/');
-  const std::string_view rootName = nameOrPath.substr(0, slash);
-  GameObject* found = nullptr;
-  for (std::size_t s = 0; s < scenes_.SceneCount() && found == nullptr; ++s) {
+  for (std::size_t s = 0; s < scenes_.SceneCount(); ++s) {
     const Scene& scene = scenes_.GetSceneAt(s);
-    for (std::size_t r = 0; r < scene.RootCount() && found == nullptr && scene.IsLoaded(); ++r) {
-      const GameObject& root = scene.GetRoot(r);
-      if (slash != std::string_view::npos) {
-        GameObject* candidate =
-            root.Name() == rootName ? root.Find(nameOrPath.substr(slash + 1)) : nullptr;
-        if (candidate != nullptr && candidate->ActiveInHierarchy() &&
-            !candidate->IsDestroyRequested()) {
-          found = candidate;
-        }
-        continue;
+    for (std::size_t r = 0; r < scene.RootCount() && scene.IsLoaded(); ++r) {
+      GameObject* found = slash == std::string_view::npos
+                              ? FindActiveNamed(scene.GetRoot(r), nameOrPath)
+                              : FindActiveAtPath(scene.GetRoot(r), nameOrPath.substr(0, slash),
+                                                 nameOrPath.substr(slash + 1));
+      if (found != nullptr) {
+        return found;
       }
-      root.VisitTree(IncludeInactive::No, [&](const GameObject& object) {
-        if (object.Name() == nameOrPath && !object.IsDestroyRequested()) {
-          found = const_cast<GameObject*>(&object);
-        }
-        return found != nullptr;
-      });
     }
   }
-  return found;
+  return nullptr;
+}
+
+GameObject* World::FindActiveNamed(const GameObject& root, std::string_view name) {
+  const GameObject* found = nullptr;
+  root.VisitTree(IncludeInactive::No, [&](const GameObject& object) {
+    if (object.Name() == name && !object.IsDestroyRequested()) {
+      found = &object;
+    }
+    return found != nullptr;
+  });
+  return const_cast<GameObject*>(found);
+}
+
+GameObject* World::FindActiveAtPath(const GameObject& root, std::string_view rootName,
+                                    std::string_view pathBelowRoot) {
+  if (root.Name() != rootName) {
+    return nullptr;
+  }
+  GameObject* found = root.Find(pathBelowRoot);
+  const bool usable = found != nullptr && found->ActiveInHierarchy() && !found->IsDestroyRequested();
+  return usable ? found : nullptr;
 }
 
 void World::RefreshComponent(Component& component) {

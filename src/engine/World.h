@@ -101,6 +101,10 @@ class World {
   template <typename Visit>
   void VisitComponents(IncludeInactive include, Visit&& visit) const;
 
+  static GameObject* FindActiveNamed(const GameObject& root, std::string_view name);
+  static GameObject* FindActiveAtPath(const GameObject& root, std::string_view rootName,
+                                      std::string_view pathBelowRoot);
+
   // Brings a component's state in line with its object: Awake on first activity, OnEnable or
   // OnDisable when its live state changes.
   void RefreshComponent(Component& component);
