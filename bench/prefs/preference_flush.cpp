@@ -101,12 +101,14 @@ void WholeFileRewriteWithFsync(benchmark::State& state) {
 BENCHMARK(SqliteFlushOneChangedKeyOfTwenty)->Name(SQLITE_FLUSH)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeFileRewriteWithFsync)->Name(FILE_REWRITE)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of each benchmark so that main can compare them.
+// Keeps the time per iteration of each benchmark so that main can compare them: the mean when
+// the benchmark was repeated, else its one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
+            const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+            if (run.run_type == Run::RT_Iteration || mean) {
                 times_[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
