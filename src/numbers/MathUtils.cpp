@@ -77,6 +77,22 @@ const std::vector<BigInteger>& HundredthDivisors()
     return divisors;
 }
 
+// A count of hundredths in the plain text form of the amount it stands for, as BigNumber's
+// ToString writes it: at most two decimals, no trailing zero, "0" for nothing.
+std::string HundredthsText(unsigned long hundredths)
+{
+    std::string text = std::to_string(hundredths / 100);
+    const unsigned long fraction = hundredths % 100;
+    if (fraction != 0) {
+        text += '.';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return text;
+}
+
 // The amount divided by the suffix's factor and truncated to hundredths, in the text form. The
 // same as taking the integer part of amount * 100 / 1000^(index+1) and showing it divided by 100,
 // with the two divisions done as one.
@@ -90,8 +106,13 @@ std::string PositivePrefixed(const BigNumber& number)
     const auto suffix = static_cast<std::size_t>(index);
     BigInteger shown;
     mpz_tdiv_q(shown.get_mpz_t(), number.Value().get_mpz_t(), HundredthDivisors()[suffix].get_mpz_t());
-    mpz_mul_ui(shown.get_mpz_t(), shown.get_mpz_t(), STORED_PER_HUNDREDTH);
-    std::string text = BigNumber(std::move(shown), IgnorePrecision::Yes).ToString();
+    std::string text;
+    if (mpz_fits_ulong_p(shown.get_mpz_t()) != 0) {
+        text = HundredthsText(mpz_get_ui(shown.get_mpz_t()));
+    } else {
+        mpz_mul_ui(shown.get_mpz_t(), shown.get_mpz_t(), STORED_PER_HUNDREDTH);
+        text = BigNumber(std::move(shown), IgnorePrecision::Yes).ToString();
+    }
     text += MathUtils::PREFIXES()[suffix];
     return text;
 }

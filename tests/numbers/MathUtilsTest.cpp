@@ -58,6 +58,8 @@ TEST(MathUtilsTest, PrefixBigNumberTruncatesTheScaledAmountToTwoDecimals)
         {PowerOfTen(93), "1BA"},
         {PowerOfTen(2040), "1ZZ"},
         {PowerOfTen(2043), "1000ZZ"},
+        {PowerOfTen(2060) + Amount("0.5"), "100000000000000000000ZZ"},
+        {PowerOfTen(2060) * Amount("1.2345"), "123450000000000000000ZZ"},
         {Amount("-1500"), "-1.5K"},
         {Amount("-0.5"), "-0.5"},
         {Amount("-0.005"), "0"},
