@@ -14,6 +14,7 @@
 #include <random>
 #include <sqlite3.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -152,6 +153,41 @@ TEST_F(SqlitePreferenceStoreTest, OnlyOneStoreAtATimeMayUseAFile) {
         }
     }
     EXPECT_NO_THROW(SqlitePreferenceStore again(File()));
+}
+
+// A full disk is simulated with a file size limit on the process. The flush that fails must keep
+// its changes so that a later flush still writes them.
+TEST_F(SqlitePreferenceStoreTest, AFailedFlushKeepsItsChangesForTheNextOne) {
+    const std::string large(1 << 20, '7');
+    {
+        SqlitePreferenceStore store(File());
+        store.Set("MONEY", "8000");
+        store.Flush();
+
+        store.Set("MONEY", large);
+        struct rlimit previous {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = previous;
+        small.rlim_cur = 64 * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        try {
+            store.Flush();
+            ADD_FAILURE() << "the flush went beyond the file size limit";
+        } catch (const PreferenceStoreError& error) {
+            EXPECT_EQ(error.GetReason(), Reason::Unavailable) << error.what();
+        }
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previous), 0);
+        std::signal(SIGXFSZ, previousHandler);
+
+        store.Set("CRYSTALS", "10");
+        store.Flush();
+        EXPECT_EQ(store.KeysWrittenByLastFlush(), 2U);
+    }
+
+    SqlitePreferenceStore reopened(File());
+    EXPECT_EQ(reopened.Get("MONEY"), large);
+    EXPECT_EQ(reopened.Get("CRYSTALS"), "10");
 }
 
 struct OpeningFailure {
