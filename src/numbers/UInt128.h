@@ -2,6 +2,8 @@
 
 #include "numbers/BigInteger.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Internal to the numbers module: the 128-bit helpers that Decimal and BigNumber share for
@@ -13,14 +15,18 @@ __extension__ typedef unsigned __int128 UInt128;
 
 static_assert(GMP_NUMB_BITS == 64, "the coefficient helpers assume 64-bit GMP limbs");
 
-constexpr UInt128 PowerOfTen128(int exponent)
-{
-    UInt128 result = 1;
-    for (int i = 0; i < exponent; ++i) {
-        result *= 10;
+// 10^0 to 10^38, every power of ten below 2^128.
+inline constexpr std::array<UInt128, 39> POWERS_OF_TEN_128 = [] {
+    std::array<UInt128, 39> powers{};
+    UInt128 power = 1;
+    for (UInt128& entry : powers) {
+        entry = power;
+        power *= 10;
     }
-    return result;
-}
+    return powers;
+}();
+
+constexpr UInt128 PowerOfTen128(int exponent) { return POWERS_OF_TEN_128[static_cast<std::size_t>(exponent)]; }
 
 inline void AssignUInt128(mpz_t target, UInt128 value)
 {
