@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/InventoryBoost.h"
+#include "economy/ProductionBoostController.h"
+#include "numbers/Decimal.h"
+#include "numbers/Duration.h"
+#include "numbers/Timestamp.h"
+
+namespace tankyard {
+
+// The saved boost list: one entry per boost in force, joined with ";", each entry
+// id "," multiplier "," expiration ticks (0 for none) "," duration ticks (0 for none).
+class BoostListText {
+public:
+    struct Entry {
+        unsigned id;
+        Decimal multiplier;
+        std::optional<Duration> duration;
+        std::optional<Timestamp> expirationTime;
+    };
+
+    struct ReadResult {
+        // The entries before the first malformed one.
+        std::vector<Entry> entries;
+        // False when a malformed entry stopped the reading; the entries after it are not read.
+        bool complete = true;
+    };
+
+    BoostListText() = delete;
+
+    static void Append(std::string& text, const ProductionBoostController::BoostTable& boosts);
+
+    // An entry is malformed when it has fewer than three fields, a field that is not a number of
+    // its kind, or, in the older three-field form with an expiration, an id that no inventory
+    // boost has (that form takes its duration from the inventory boost). An expiration beyond the
+    // calendar throws std::out_of_range, as any other unreadable time does.
+    [[nodiscard]] static ReadResult Read(std::string_view text, std::span<const InventoryBoost> inventory);
+};
+
+}  // namespace tankyard

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numbers/Decimal.h"
+#include "numbers/Duration.h"
+#include "numbers/Timestamp.h"
+
+namespace tankyard {
+
+// The text forms of saved values. Numbers are written in the invariant form (digits, a leading
+// "-" only when negative, no group separators) whatever the device's language; times and
+// durations as their tick counts; bools as "True" and "False".
+//
+// The readers accept blanks around a value and a leading "+", and throw FormatError for text
+// that is no number of the kind and std::out_of_range for a number beyond the kind's range.
+class SaveText {
+public:
+    SaveText() = delete;
+
+    // Empty or made of blanks only: a value that the loader skips.
+    [[nodiscard]] static bool IsBlank(std::string_view text);
+    // Every piece between separators, empty pieces included: "1;;2" gives "1", "", "2".
+    [[nodiscard]] static std::vector<std::string_view> Split(std::string_view text, char separator);
+
+    [[nodiscard]] static int ParseInt(std::string_view text);
+    [[nodiscard]] static std::int64_t ParseInt64(std::string_view text);
+    [[nodiscard]] static unsigned ParseUnsigned(std::string_view text);
+    [[nodiscard]] static std::uint8_t ParseByte(std::string_view text);
+    // "True" or "False" in any letter case.
+    [[nodiscard]] static bool ParseBool(std::string_view text);
+    [[nodiscard]] static Decimal ParseDecimal(std::string_view text);
+    // A UTC stamp of the tick count; std::out_of_range for ticks outside the calendar.
+    [[nodiscard]] static Timestamp ParseTime(std::string_view text);
+    [[nodiscard]] static Duration ParseDuration(std::string_view text);
+    // Ints separated by ","; the empty text is the empty list.
+    [[nodiscard]] static std::vector<int> ParseIntList(std::string_view text);
+
+    // Reads without throwing: false, and value untouched, for text the reader above rejects.
+    template <typename T, typename Reader>
+    static bool TryParse(std::string_view text, Reader reader, T& value) {
+        try {
+            value = reader(text);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    static void AppendInt(std::string& text, std::int64_t value);
+    static void AppendTime(std::string& text, Timestamp time) { AppendInt(text, time.Ticks()); }
+    static void AppendDuration(std::string& text, Duration duration) { AppendInt(text, duration.count()); }
+    [[nodiscard]] static std::string IntText(std::int64_t value);
+    [[nodiscard]] static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+};
+
+}  // namespace tankyard

@@ -1,0 +1,267 @@
+#include "persistence/SaveData.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "persistence/FileSaveBackup.h"
+#include "persistence/MemorySaveBackup.h"
+#include "persistence/SaveKeys.h"
+#include "persistence/SaveSamples.h"
+#include "persistence/SaveWorld.h"
+#include "persistence/TemporaryFolder.h"
+
+namespace tankyard {
+namespace {
+
+using std::chrono::seconds;
+using testing::SaveWorld;
+using testing::DAMAGES;
+using testing::Damage;
+using testing::Fill;
+using testing::GoodSave;
+using testing::LOAD_ORDER;
+using testing::NewSave;
+using testing::Values;
+
+constexpr std::string_view CORRUPTED = "Save file corrupted. Creating new save. ";
+
+bool Logged(SaveWorld& world, engine::LogLevel level, std::string_view text) {
+    return world.headless.GetLogSink().Contains(level, text);
+}
+
+TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    EXPECT_EQ(world.money->UserMoney(), BigNumber(8000));
+    EXPECT_EQ(world.crystals->Crystals(), 10);
+
+    const Values expected = {
+        {"TIME", std::to_string(world.headless.GetClock().UtcNowTicks())},
+        {"MONEY", "8000"},
+        {"CRYSTALS", "10"},
+        {"CLICKER", "100"},
+        {"ACTIVE_BOOSTS", "0,1,0,0"},
+        {"OPEN_VEHICLES", "1"},
+        {"PRESTIGE_COUNT", "0"},
+        {"OFFLINE_MAX_TIME", "36000000000"},
+        {"AVAILABLE_BOOSTS", "1:0;2:0;3:0;4:0"},
+        {"OFFLINE_CASH_MULTIPLIER", "0.1"},
+        {"AUDIO_SETTINGS", "True;True"},
+        {"BUILT_PARTS_T34", ""},     {"UPGRADES_T34", ""},     {"BUILT_PARTS_SHERMAN", ""},
+        {"UPGRADES_SHERMAN", ""},    {"BUILT_PARTS_STUG3", ""}, {"UPGRADES_STUG3", ""},
+        {"BUILT_PARTS_TIGER", ""},   {"UPGRADES_TIGER", ""},
+    };
+    EXPECT_EQ(store.FlushedValues(), expected) << "the load frame saves and flushes";
+    EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
+}
+
+TEST(SaveData, SavesAndFlushesEveryFrameButNotWithoutTheMoneyComponent) {
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    world.Step(3);
+    EXPECT_EQ(store.FlushCount(), 4u);
+
+    world.money->SetUserMoney(777);
+    world.headless.GetWorld().Destroy(*world.money);
+    world.Step(2);
+    EXPECT_EQ(store.FlushCount(), 5u) << "the frame that destroys the component still saves";
+    EXPECT_EQ(store.Get("MONEY"), "777");
+}
+
+TEST(SaveData, RestartRestoresEveryValue) {
+    testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.sqlite3";
+    MemorySaveBackup backup;
+    std::vector<std::string> before;
+    std::int64_t savedAt = 0;
+    {
+        engine::SqlitePreferenceStore store(file);
+        SaveWorld world(store, backup);
+        world.PlayAWhile();
+        before = world.State();
+        savedAt = world.headless.GetClock().UtcNowTicks();
+    }
+    engine::SqlitePreferenceStore store(file);
+    SaveWorld world(store, backup, savedAt + Duration(seconds(90)).count());
+    EXPECT_EQ(world.State(), before);
+    EXPECT_EQ(OfflineEarningsManager::Instance().LastTimeInGame(), Timestamp::FromTicks(savedAt));
+    EXPECT_TRUE(backup.Backups().empty());
+}
+
+TEST(SaveData, DamagedSaveIsBackedUpAndReplacedByWhatLoadedBeforeTheDamage) {
+    const Values good = GoodSave();
+    const Values fresh = NewSave();
+    for (const Damage& damage : DAMAGES) {
+        SCOPED_TRACE(damage.key);
+        engine::MemoryPreferenceStore store;
+        Values damaged = good;
+        damaged[damage.key] = damage.value;
+        Fill(store, damaged);
+        MemorySaveBackup backup;
+        SaveWorld world(store, backup);
+
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Error, CORRUPTED));
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Error, damage.key)) << "the line names the key";
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning, "The damaged save is kept in memory backup 1"));
+        ASSERT_EQ(backup.Backups().size(), 1u);
+        EXPECT_EQ(backup.Backups()[0]->FlushedValues(), damaged)
+            << "the backup holds the damaged save as it was";
+
+        const auto lost = std::find(LOAD_ORDER.begin(), LOAD_ORDER.end(), damage.firstLost);
+        ASSERT_NE(lost, LOAD_ORDER.end());
+        for (auto key = LOAD_ORDER.begin(); key != LOAD_ORDER.end(); ++key) {
+            if (*key == "TIME") {
+                continue;  // rewritten with the clock every frame
+            }
+            const Values& expected = key < lost ? good : fresh;
+            const auto value = expected.find(*key);
+            EXPECT_EQ(store.Has(*key), value != expected.end()) << *key;
+            if (value != expected.end()) {
+                EXPECT_EQ(store.Get(*key), value->second) << *key;
+            }
+        }
+    }
+}
+
+TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
+    testing::TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.sqlite3";
+    FileSaveBackup backup(file);
+    std::int64_t loadedAt = 0;
+    {
+        engine::SqlitePreferenceStore store(file);
+        store.Set("MONEY", "a lot");
+        store.Set("CRYSTALS", "55");
+        store.Flush();
+        SaveWorld world(store, backup);
+        loadedAt = world.headless.GetClock().UtcNowTicks();
+        EXPECT_EQ(world.crystals->Crystals(), 55);
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning, backup.BackupFile(loadedAt).string()));
+    }
+    engine::SqlitePreferenceStore kept(backup.BackupFile(loadedAt));
+    EXPECT_EQ(kept.Get("MONEY"), "a lot");
+    EXPECT_EQ(kept.Get("CRYSTALS"), "55");
+    engine::SqlitePreferenceStore save(file);
+    EXPECT_EQ(save.Get("MONEY"), "8000") << "the new save starts from the start balance";
+    EXPECT_EQ(save.Get("CRYSTALS"), "55") << "and keeps what loaded before the damage";
+}
+
+TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
+    Values good = GoodSave();
+    good["ACTIVE_BOOSTS"] = "0,3,0,0;2,abc,0,0;3,6,0,0";
+    engine::MemoryPreferenceStore store;
+    Fill(store, good);
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+
+    const ProductionBoostController& boosts = ProductionBoostController::Instance();
+    EXPECT_EQ(boosts.GetBoostMultiplier(0), Decimal(3)) << "entries before the malformed one load";
+    EXPECT_EQ(boosts.Boosts().size(), 1u);
+    EXPECT_EQ(boosts.InventoryBoosts()[1].Count(), 0) << "inventory counts are skipped";
+    EXPECT_FALSE(boosts.LastFreeBoostActivationTime().has_value());
+    EXPECT_TRUE(OfflineEarningsManager::Instance().LastTimeInGame().has_value()) << "later steps load";
+    EXPECT_FALSE(world.audio->IsMusicOn());
+    EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
+    EXPECT_TRUE(backup.Backups().empty());
+}
+
+TEST(SaveData, BoostEntriesOfBothLayoutsLoad) {
+    struct Case {
+        const char* text;
+        unsigned id;
+        const char* multiplier;
+        std::optional<std::int64_t> expirationTicks;
+        std::optional<std::int64_t> durationTicks;
+    };
+    const Case cases[] = {
+        {"0,1.5,0,0", 0, "1.5", std::nullopt, 0},
+        {"2,4,637000000000000000,2400000000", 2, "4", 637000000000000000, 2400000000},
+        {"2,4,637000000000000000", 2, "4", 637000000000000000, 2400000000},
+        {"2,4,0", 2, "4", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::MemoryPreferenceStore store;
+        store.Set("ACTIVE_BOOSTS", c.text);
+        MemorySaveBackup backup;
+        SaveWorld world(store, backup);
+        Boost boost;
+        ProductionBoostController::Instance().TryGetBoost(c.id, boost);
+        EXPECT_EQ(boost.multiplier, Decimal::Parse(c.multiplier));
+        EXPECT_EQ(boost.expirationTime.has_value(), c.expirationTicks.has_value());
+        if (c.expirationTicks) {
+            EXPECT_EQ(boost.expirationTime->Ticks(), *c.expirationTicks);
+        }
+        EXPECT_EQ(boost.duration.has_value(), c.durationTicks.has_value());
+        if (c.durationTicks) {
+            EXPECT_EQ(boost.duration->count(), *c.durationTicks);
+        }
+    }
+}
+
+TEST(SaveData, TextForms) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        const char* savedBack;
+    };
+    const Case cases[] = {
+        {"MONEY", "12345.67", "12345.67"},
+        {"MONEY", "7.999", "7.99"},
+        {"CLICKER", "1.5K", "1500"},
+        {"OFFLINE_CASH_MULTIPLIER", "1.50", "1.50"},
+        {"AUDIO_SETTINGS", "true;FALSE", "True;False"},
+        {"CRYSTALS", " 12 ", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.stored);
+        engine::MemoryPreferenceStore store;
+        store.Set(c.key, c.stored);
+        MemorySaveBackup backup;
+        SaveWorld world(store, backup);
+        EXPECT_EQ(store.Get(c.key), c.savedBack);
+    }
+}
+
+TEST(SaveData, StageListsLeaveOutPartsAfterTheLastBuiltOne) {
+    struct Case {
+        std::vector<int> stages;
+        std::vector<int> levels;
+        const char* stageList;
+        const char* upgradeList;
+    };
+    const Case cases[] = {
+        {{}, {}, "", ""},
+        {{0, 3, 0, 2, 0, 0}, {0, 1, 0, 0, 0, 0}, "0,3,0,2", "0,1,0,0"},
+        {{0, 0, 4}, {3, 0, 0}, "0,0,4", "0,0,0"},
+    };
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    VehicleModel& tiger = world.Vehicle(VehicleType::TIGER);
+    for (const Case& c : cases) {
+        for (VehiclePartModel& part : tiger.parts()) {
+            part.ResetProgress();
+        }
+        for (std::size_t i = 0; i < c.stages.size(); ++i) {
+            tiger.parts()[i].SetStage(c.stages[i]);
+            tiger.parts()[i].SetUpgradeLevel(c.levels[i]);
+        }
+        const auto [stages, upgrades] = SaveData::GetBuiltPartsString(tiger);
+        EXPECT_EQ(stages, c.stageList);
+        EXPECT_EQ(upgrades, c.upgradeList);
+    }
+}
+
+}  // namespace
+}  // namespace tankyard

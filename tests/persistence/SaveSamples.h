@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "persistence/MemorySaveBackup.h"
+#include "persistence/SaveWorld.h"
+
+namespace tankyard::testing {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+// A good save with every value away from its start value, written by one run of the game.
+inline Values GoodSave() {
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    world.PlayAWhile();
+    return {store.FlushedValues().begin(), store.FlushedValues().end()};
+}
+
+// What a new game writes in its first frame.
+inline Values NewSave() {
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    return {store.FlushedValues().begin(), store.FlushedValues().end()};
+}
+
+inline void Fill(engine::PreferenceStore& store, const Values& values) {
+    for (const auto& [key, value] : values) {
+        store.Set(key, value);
+    }
+    store.Flush();
+}
+
+// The keys in the order the loader reads them.
+inline const std::vector<std::string> LOAD_ORDER = {
+    "CRYSTALS",          "MONEY",           "OFFLINE_CASH_MULTIPLIER", "OFFLINE_MAX_TIME",
+    "PRESTIGE_COUNT",    "CLICKER",         "OPEN_VEHICLES",           "BUILT_PARTS_T34",
+    "UPGRADES_T34",      "BUILT_PARTS_SHERMAN", "UPGRADES_SHERMAN",    "BUILT_PARTS_STUG3",
+    "UPGRADES_STUG3",    "BUILT_PARTS_TIGER", "UPGRADES_TIGER",        "ACTIVE_BOOSTS",
+    "AVAILABLE_BOOSTS",  "LAST_FREE_BOOST_ACTIVATION_TIME", "TIME",    "AUDIO_SETTINGS",
+};
+
+struct Damage {
+    const char* key;
+    const char* value;
+    // The first key, in load order, whose value is lost with the failure: the damaged key, or
+    // the stage list read together with a damaged upgrade list.
+    const char* firstLost;
+};
+
+inline const Damage DAMAGES[] = {
+    {"CRYSTALS", "lots", "CRYSTALS"},
+    {"MONEY", "12a", "MONEY"},
+    {"OFFLINE_CASH_MULTIPLIER", "0,5", "OFFLINE_CASH_MULTIPLIER"},
+    {"OFFLINE_MAX_TIME", "2h", "OFFLINE_MAX_TIME"},
+    {"PRESTIGE_COUNT", "300", "PRESTIGE_COUNT"},
+    {"CLICKER", "1.5Q", "CLICKER"},
+    {"OPEN_VEHICLES", "1;0", "OPEN_VEHICLES"},
+    {"BUILT_PARTS_T34", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1", "BUILT_PARTS_T34"},
+    {"UPGRADES_T34", "", "BUILT_PARTS_T34"},
+    {"BUILT_PARTS_TIGER", "x", "BUILT_PARTS_TIGER"},
+    {"UPGRADES_TIGER", "5,two,0,0", "BUILT_PARTS_TIGER"},
+    {"ACTIVE_BOOSTS", "2,4,3155378976000000000,0", "ACTIVE_BOOSTS"},
+    {"AVAILABLE_BOOSTS", "1:0;9:1", "AVAILABLE_BOOSTS"},
+    {"LAST_FREE_BOOST_ACTIVATION_TIME", "-1", "LAST_FREE_BOOST_ACTIVATION_TIME"},
+    {"TIME", "yesterday", "TIME"},
+    {"AUDIO_SETTINGS", "maybe;True", "AUDIO_SETTINGS"},
+};
+
+}  // namespace tankyard::testing
