@@ -72,7 +72,8 @@ void SqliteFlushOneChangedKeyOfTwenty(benchmark::State& state) {
     }
 }
 
-void RewriteWholeFile(const std::filesystem::path& file, const std::map<std::string, std::string>& values) {
+void RewriteWholeFile(
+    const std::filesystem::path& file, const std::map<std::string, std::string>& values) {
     std::string text;
     for (const auto& [key, value] : values) {
         text += key + "=" + value + "\n";

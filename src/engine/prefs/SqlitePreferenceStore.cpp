@@ -132,9 +132,10 @@ void SqlitePreferenceStore::WriteChanges() {
     }
     for (const std::string& key : changedKeys_) {
         const std::string& value = values_.find(key)->second;
-        sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsert_.get(), 2, value.data(), static_cast<int>(value.size()),
-            SQLITE_STATIC);
+        sqlite3_bind_text(
+            upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(
+            upsert_.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
         Execute(upsert_);
     }
     sqlite3_clear_bindings(upsert_.get());
@@ -183,8 +184,8 @@ void SqlitePreferenceStore::CreateFileIfAbsent() const {
             ::close(fd);
         }
         throw PreferenceStoreError(PreferenceStoreError::Reason::Unavailable,
-            Describe(file_, PreferenceStoreError::Reason::Unavailable) + ": cannot create the file: "
-                + std::strerror(error));
+            Describe(file_, PreferenceStoreError::Reason::Unavailable)
+                + ": cannot create the file: " + std::strerror(error));
     }
     ::close(fd);
 }
@@ -291,8 +292,8 @@ void SqlitePreferenceStore::Fail(std::string_view what) const {
 void SqlitePreferenceStore::Throw(std::string_view what, int code, std::string_view detail) const {
     const auto reason = MeansDamagedFile(code) ? PreferenceStoreError::Reason::Damaged
                                                : PreferenceStoreError::Reason::Unavailable;
-    throw PreferenceStoreError(reason,
-        Describe(file_, reason) + ": " + std::string(what) + ": " + std::string(detail));
+    throw PreferenceStoreError(
+        reason, Describe(file_, reason) + ": " + std::string(what) + ": " + std::string(detail));
 }
 
 void SqlitePreferenceStore::Close() {

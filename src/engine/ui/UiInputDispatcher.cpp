@@ -69,8 +69,10 @@ void UiInputDispatcher::OnUp(const PointerEvent& event) {
         return;
     }
     if (press.clickHandler
-        && NearestHandler<IPointerClickHandler>(hitTest_(event.position)) == press.clickHandler.Get()) {
-        Notify<IPointerClickHandler>(press.clickHandler, &IPointerClickHandler::OnPointerClick, data);
+        && NearestHandler<IPointerClickHandler>(hitTest_(event.position))
+               == press.clickHandler.Get()) {
+        Notify<IPointerClickHandler>(
+            press.clickHandler, &IPointerClickHandler::OnPointerClick, data);
     }
 }
 
@@ -80,8 +82,8 @@ void UiInputDispatcher::OnWheel(const PointerEvent& event) {
     data.position = event.position;
     data.pressPosition = event.position;
     data.scrollDelta = event.wheelDelta;
-    Notify<IScrollHandler>(NearestHandler<IScrollHandler>(hitTest_(event.position)),
-        &IScrollHandler::OnScroll, data);
+    Notify<IScrollHandler>(
+        NearestHandler<IScrollHandler>(hitTest_(event.position)), &IScrollHandler::OnScroll, data);
 }
 
 // Moves below the threshold change nothing, so a finger that trembles still clicks.
@@ -92,7 +94,8 @@ void UiInputDispatcher::Drag(Press& press, const PointerEvent& event) {
     data.pressPosition = press.pressPosition;
     data.delta = event.position - press.lastPosition;
     if (!press.dragging) {
-        if (!press.dragHandler || glm::length(event.position - press.pressPosition) <= DRAG_THRESHOLD) {
+        if (!press.dragHandler
+            || glm::length(event.position - press.pressPosition) <= DRAG_THRESHOLD) {
             return;
         }
         press.dragging = true;
@@ -129,10 +132,11 @@ void UiInputDispatcher::Notify(const ObjectRef<Component>& target,
         (handler->*method)(data);
     } catch (const std::exception& error) {
         world_.GetLog().Error("UiInputDispatcher :: " + target->TypeName() + " on "
-            + target->GetGameObject().Name() + " failed: " + error.what());
+                              + target->GetGameObject().Name() + " failed: " + error.what());
     } catch (...) {
         world_.GetLog().Error("UiInputDispatcher :: " + target->TypeName() + " on "
-            + target->GetGameObject().Name() + " failed with an unknown exception");
+                              + target->GetGameObject().Name()
+                              + " failed with an unknown exception");
     }
 }
 

@@ -66,9 +66,10 @@ std::vector<RectTransform*> UiLayout::Roots(World& world) {
             CollectRoots(scene.GetRoot(rootIndex), roots);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const RectTransform* a, const RectTransform* b) {
-        return SortingOrderOf(*a) < SortingOrderOf(*b);
-    });
+    std::stable_sort(
+        roots.begin(), roots.end(), [](const RectTransform* a, const RectTransform* b) {
+            return SortingOrderOf(*a) < SortingOrderOf(*b);
+        });
     return roots;
 }
 
@@ -124,8 +125,8 @@ Rect UiLayout::FromAnchors(const RectTransform& widget, const Rect& parent) {
     const glm::vec2 anchorLow = widget.AnchorMin() * parentSize;
     const glm::vec2 anchorHigh = widget.AnchorMax() * parentSize;
     const glm::vec2 size = glm::max(anchorHigh - anchorLow + widget.SizeDelta(), glm::vec2(0.0f));
-    const glm::vec2 pivot = anchorLow + (anchorHigh - anchorLow) * widget.Pivot()
-        + widget.AnchoredPosition();
+    const glm::vec2 pivot =
+        anchorLow + (anchorHigh - anchorLow) * widget.Pivot() + widget.AnchoredPosition();
     const glm::vec2 low = pivot - size * widget.Pivot();
     return {parent.x + low.x, parent.y + parent.height - (low.y + size.y), size.x, size.y};
 }

@@ -197,9 +197,8 @@ struct OpeningFailure {
     Reason reason;
 };
 
-class SqlitePreferenceStoreOpeningTest
-    : public SqlitePreferenceStoreTest,
-      public ::testing::WithParamInterface<OpeningFailure> {};
+class SqlitePreferenceStoreOpeningTest : public SqlitePreferenceStoreTest,
+                                         public ::testing::WithParamInterface<OpeningFailure> {};
 
 // A damaged file must come back as an error the caller can act on, with the file left exactly as
 // it was so that it can be kept as a backup.
@@ -228,12 +227,9 @@ std::filesystem::path TheFile(const SqlitePreferenceStoreTest& test) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SqlitePreferenceStoreOpeningTest,
-    ::testing::Values(
-        OpeningFailure{"NotADatabase",
-            [](const auto& test) {
-                WriteText(test.File(), std::string(4096, 'x'));
-            },
-            TheFile, Reason::Damaged},
+    ::testing::Values(OpeningFailure{"NotADatabase",
+                          [](const auto& test) { WriteText(test.File(), std::string(4096, 'x')); },
+                          TheFile, Reason::Damaged},
         OpeningFailure{"ForeignDatabase",
             [](const auto& test) { test.RunSql("CREATE TABLE scores (name TEXT, points INT)"); },
             TheFile, Reason::Damaged},
@@ -245,8 +241,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, SqlitePreferenceStoreOpeningTest,
             TheFile, Reason::Damaged},
         OpeningFailure{"NullValue",
             [](const auto& test) {
-                test.RunSql("CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
-                            "INSERT INTO prefs VALUES ('MONEY', NULL)");
+                test.RunSql(
+                    "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
+                    "INSERT INTO prefs VALUES ('MONEY', NULL)");
             },
             TheFile, Reason::Damaged},
         OpeningFailure{"MissingDirectory", [](const auto&) {},
@@ -263,7 +260,8 @@ TEST_F(SqlitePreferenceStoreTest, AKilledWriterLeavesOneCompleteFlush) {
     const auto key = [](int index) { return "KEY_" + std::to_string(index); };
     // Values of changing length make flushes touch changing pages.
     const auto valueOf = [](std::int64_t generation) {
-        return std::to_string(generation) + ":" + std::string(static_cast<std::size_t>(generation % 700), '.');
+        return std::to_string(generation) + ":"
+               + std::string(static_cast<std::size_t>(generation % 700), '.');
     };
 
     std::mt19937 random(20261223);

@@ -13,7 +13,8 @@ namespace tankyard::engine::test {
 class TemporaryDirectory {
 public:
     TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tankyard-prefs-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tankyard-prefs-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary directory from " + pattern);
         }

@@ -66,7 +66,8 @@ TEST(DrawListTest, ListsGraphicsInDrawingOrderWithTintsAndClips) {
 
     const std::vector<UiDrawItem> items = scene.Ui().BuildDrawList();
 
-    EXPECT_EQ(NamesOf(items), (std::vector<std::string>{"Panel", "Buy", "Buy:text", "Circle", "Row", "Overlay"}));
+    EXPECT_EQ(NamesOf(items),
+        (std::vector<std::string>{"Panel", "Buy", "Buy:text", "Circle", "Row", "Overlay"}));
     const Color disabled = Button().DisabledColor();
     EXPECT_EQ(ItemOf(items, "Buy").color, (Color{1, 0.5f, 0.5f, 1} * disabled));
     EXPECT_EQ(ItemOf(items, "Buy").rect, (Rect{10, 10, 200, 80}));

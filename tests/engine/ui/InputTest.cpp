@@ -42,7 +42,9 @@ protected:
         scene_.ClickableButton(canvas, "Covered", {0, 600, 200, 100});
         UiTestScene::Widget(canvas, "Blocker", {0, 550, 540, 410}).AddComponent<Image>();
         GameObject& labelled = scene_.ClickableButton(canvas, "Labelled", {300, 200, 200, 100});
-        UiTestScene::Widget(labelled, "Label", {50, 25, 100, 50}).AddComponent<Text>().SetText("Buy");
+        UiTestScene::Widget(labelled, "Label", {50, 25, 100, 50})
+            .AddComponent<Text>()
+            .SetText("Buy");
     }
 
     UiTestScene scene_;
@@ -66,7 +68,8 @@ TEST_F(HitTestTest, ATapClicksTheTopmostOperableButtonOrNothing) {
         scene_.Clicks().clear();
         scene_.TapAt(tap.point);
         if (tap.clicked) {
-            EXPECT_THAT(scene_.Clicks(), ElementsAre(*tap.clicked)) << tap.point.x << "," << tap.point.y;
+            EXPECT_THAT(scene_.Clicks(), ElementsAre(*tap.clicked))
+                << tap.point.x << "," << tap.point.y;
         } else {
             EXPECT_THAT(scene_.Clicks(), IsEmpty()) << tap.point.x << "," << tap.point.y;
         }
@@ -87,8 +90,9 @@ TEST_F(HitTestTest, AClickNeedsTheReleaseOverThePressedButton) {
 }
 
 TEST_F(HitTestTest, AButtonThatThrowsIsLoggedAndInputGoesOn) {
-    (void)scene_.Automation().FindWidget<Button>("Canvas/Low").onClick.Add(
-        [] { throw std::runtime_error("broken handler"); });
+    (void)scene_.Automation().FindWidget<Button>("Canvas/Low").onClick.Add([] {
+        throw std::runtime_error("broken handler");
+    });
     scene_.TapAt({50, 50});
     scene_.TapAt({150, 50});
 
@@ -103,7 +107,8 @@ TEST_F(HitTestTest, AutomationClicksThroughTheInputPathAndReadsPlainText) {
     automation.ClickButtonImmediately("Canvas/Covered");
     EXPECT_THAT(scene_.Clicks(), ElementsAre("High", "Covered"));
 
-    automation.FindWidget<Text>("Canvas/Labelled/Label").SetText("<color=#00ff00ff>3 Engine</color> / 5 Turret");
+    automation.FindWidget<Text>("Canvas/Labelled/Label")
+        .SetText("<color=#00ff00ff>3 Engine</color> / 5 Turret");
     EXPECT_EQ(automation.ReadText("Canvas/Labelled"), "3 Engine / 5 Turret");
 }
 
@@ -149,7 +154,9 @@ protected:
 
     float RowTop(int index) {
         scene_.Ui().EnsureLayout();
-        return UiTestScene::RectOf(scene_.Automation().Find("Canvas/List/Content/Row" + std::to_string(index))).y;
+        return UiTestScene::RectOf(
+            scene_.Automation().Find("Canvas/List/Content/Row" + std::to_string(index)))
+            .y;
     }
 
     UiTestScene scene_;
@@ -207,9 +214,18 @@ class DragRecorder final : public Component,
                            public IDragHandler,
                            public IEndDragHandler {
 public:
-    void OnBeginDrag(const PointerEventData& data) override { events.push_back("begin"), begin = data.pressPosition; }
-    void OnDrag(const PointerEventData& data) override { events.push_back("drag"), moved += data.delta; }
-    void OnEndDrag(const PointerEventData& data) override { events.push_back("end"), end = data.position; }
+    void OnBeginDrag(const PointerEventData& data) override {
+        events.push_back("begin");
+        begin = data.pressPosition;
+    }
+    void OnDrag(const PointerEventData& data) override {
+        events.push_back("drag");
+        moved += data.delta;
+    }
+    void OnEndDrag(const PointerEventData& data) override {
+        events.push_back("end");
+        end = data.position;
+    }
 
     std::vector<std::string> events;
     glm::vec2 begin{0.0f};

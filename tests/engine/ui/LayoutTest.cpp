@@ -45,11 +45,10 @@ TEST_P(AnchorLayoutTest, PlacesTheWidgetInItsParent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, AnchorLayoutTest,
-    ::testing::Values(
-        AnchorCase{"CentredOnAPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
-            {190, 175, 100, 50}},
-        AnchorCase{"TopLeftPositionIsYUp", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {30, 40},
-            {50, 120, 30, 40}},
+    ::testing::Values(AnchorCase{"CentredOnAPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                          {0, 0}, {100, 50}, {190, 175, 100, 50}},
+        AnchorCase{
+            "TopLeftPositionIsYUp", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {30, 40}, {50, 120, 30, 40}},
         AnchorCase{"BottomRight", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {30, 40}, {400, 250, 30, 40}},
         AnchorCase{"PivotDecidesWhatThePositionMoves", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0},
             {100, 50}, {240, 150, 100, 50}},
@@ -117,7 +116,8 @@ TEST_P(GroupLayoutTest, PlacesTheChildren) {
 }
 
 template <typename Group>
-std::function<void(GameObject&)> Linear(Alignment alignment, bool controlWidth, bool controlHeight) {
+std::function<void(GameObject&)> Linear(
+    Alignment alignment, bool controlWidth, bool controlHeight) {
     return [=](GameObject& object) {
         auto& group = object.AddComponent<Group>();
         group.SetPadding({10, 10, 20, 20});
@@ -128,8 +128,8 @@ std::function<void(GameObject&)> Linear(Alignment alignment, bool controlWidth, 
     };
 }
 
-std::function<void(GameObject&)> Grid(glm::vec2 cell, GridLayoutGroup::Constraint constraint,
-    Alignment alignment) {
+std::function<void(GameObject&)> Grid(
+    glm::vec2 cell, GridLayoutGroup::Constraint constraint, Alignment alignment) {
     return [=](GameObject& object) {
         auto& group = object.AddComponent<GridLayoutGroup>();
         group.SetPadding({10, 10, 20, 20});
@@ -142,9 +142,9 @@ std::function<void(GameObject&)> Grid(glm::vec2 cell, GridLayoutGroup::Constrain
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, GroupLayoutTest,
-    ::testing::Values(
-        GroupCase{"VerticalUpperLeft", Linear<VerticalLayoutGroup>(Alignment::UpperLeft, false, false),
-            {{10, 20, 100, 40}, {10, 65, 200, 60}, {10, 130, 50, 20}}},
+    ::testing::Values(GroupCase{"VerticalUpperLeft",
+                          Linear<VerticalLayoutGroup>(Alignment::UpperLeft, false, false),
+                          {{10, 20, 100, 40}, {10, 65, 200, 60}, {10, 130, 50, 20}}},
         GroupCase{"VerticalUpperCenter",
             Linear<VerticalLayoutGroup>(Alignment::UpperCenter, false, false),
             {{150, 20, 100, 40}, {100, 65, 200, 60}, {175, 130, 50, 20}}},

@@ -28,12 +28,10 @@ TEST_P(RichTextTest, SplitsIntoRunsAndPlainText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RichTextTest,
-    ::testing::Values(
-        RichTextCase{"Plain", "3 Engine", "3 Engine", {{"3 Engine", std::nullopt}}},
+    ::testing::Values(RichTextCase{"Plain", "3 Engine", "3 Engine", {{"3 Engine", std::nullopt}}},
         RichTextCase{"Empty", "", "", {}},
-        RichTextCase{"RequirementSegments",
-            "<color=#00ff00ff>3 Engine</color> / 5 Turret", "3 Engine / 5 Turret",
-            {{"3 Engine", GREEN}, {" / 5 Turret", std::nullopt}}},
+        RichTextCase{"RequirementSegments", "<color=#00ff00ff>3 Engine</color> / 5 Turret",
+            "3 Engine / 5 Turret", {{"3 Engine", GREEN}, {" / 5 Turret", std::nullopt}}},
         RichTextCase{"SixDigitsAndUpperCase", "<color=#00FF00>ok</color>", "ok", {{"ok", GREEN}}},
         RichTextCase{"AlphaDigits", "<color=#ff000080>low</color>", "low", {{"low", HALF_RED}}},
         RichTextCase{"Nested", "<color=#00ff00>a<color=#ff000080>b</color>c</color>", "abc",
@@ -44,11 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, RichTextTest,
             {{"<color=red>x</color>", std::nullopt}}},
         RichTextCase{"FiveDigits", "<color=#12345>x</color>", "<color=#12345>x</color>",
             {{"<color=#12345>x</color>", std::nullopt}}},
-        RichTextCase{"NotHex", "<color=#gg0000>x", "<color=#gg0000>x",
-            {{"<color=#gg0000>x", std::nullopt}}},
+        RichTextCase{
+            "NotHex", "<color=#gg0000>x", "<color=#gg0000>x", {{"<color=#gg0000>x", std::nullopt}}},
         RichTextCase{"NeverClosed", "<color=#00ff00>x", "<color=#00ff00>x",
             {{"<color=#00ff00>x", std::nullopt}}},
-        RichTextCase{"CloseWithoutOpen", "x</color>y", "x</color>y", {{"x</color>y", std::nullopt}}},
+        RichTextCase{
+            "CloseWithoutOpen", "x</color>y", "x</color>y", {{"x</color>y", std::nullopt}}},
         RichTextCase{"UnterminatedTag", "a <color=#00ff00", "a <color=#00ff00",
             {{"a <color=#00ff00", std::nullopt}}},
         RichTextCase{"OtherTagsAndLessThan", "<b>1 < 2</b>", "<b>1 < 2</b>",

@@ -24,7 +24,8 @@ protected:
             GameObject& tab = UiTestScene::Widget(scene_.Canvas(), name, {x, 0, 100, 50});
             tab.AddComponent<Image>();
             auto& toggle = tab.AddComponent<Toggle>();
-            toggle.SetCheckmark(&UiTestScene::Widget(tab, "Checkmark", {0, 0, 20, 20}).AddComponent<Image>());
+            toggle.SetCheckmark(
+                &UiTestScene::Widget(tab, "Checkmark", {0, 0, 20, 20}).AddComponent<Image>());
             toggle.SetIsOnWithoutNotify(std::string(name) == "Build");
             toggle.SetGroup(&group_);
             (void)toggle.onValueChanged.Add([this, name](bool on) {
@@ -34,7 +35,9 @@ protected:
         }
     }
 
-    Toggle& Tab(const char* name) { return scene_.Automation().FindWidget<Toggle>(std::string("Canvas/") + name); }
+    Toggle& Tab(const char* name) {
+        return scene_.Automation().FindWidget<Toggle>(std::string("Canvas/") + name);
+    }
     std::vector<std::string> On() {
         std::vector<std::string> names;
         for (const Toggle* toggle : group_.ActiveToggles()) {

@@ -27,8 +27,10 @@ namespace tankyard::engine::test {
 class UiTestScene {
 public:
     UiTestScene()
-        : scene_(world_.LoadStartupScene("UI", [](Scene&) {})), ui_(world_.GetWorld()),
-          automation_(world_, ui_), canvas_(scene_.CreateRoot("Canvas")) {
+        : scene_(world_.LoadStartupScene("UI", [](Scene&) {})),
+          ui_(world_.GetWorld()),
+          automation_(world_, ui_),
+          canvas_(scene_.CreateRoot("Canvas")) {
         auto& widget = canvas_.AddComponent<RectTransform>();
         widget.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
         widget.SetSizeDelta({0.0f, 0.0f});
