@@ -17,8 +17,6 @@ namespace tankyard {
 // Whether a BigInteger handed to BigNumber already is a stored (scaled) value.
 enum class IgnorePrecision : bool { No, Yes };
 
-class BigNumber;
-
 // The types that convert to a BigNumber implicitly and so may stand on either side of its
 // operators: built-in integers (exactly), BigInteger (exactly), Decimal, float and double (through
 // Decimal with 7 and 15 significant digits).
@@ -37,11 +35,14 @@ public:
 
     // With IgnorePrecision::Yes the integer is the stored value itself, otherwise the amount.
     BigNumber(BigInteger value, IgnorePrecision ignorePrecision);
-    BigNumber(const BigInteger& value); // NOLINT(google-explicit-constructor): amounts widen.
+
+    // The conversions below are implicit, so that prices read as plain arithmetic: x * 2,
+    // x * Decimal::Parse("1.05"), 7 - x. Integers and BigIntegers convert exactly.
+    BigNumber(const BigInteger& value);
 
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    BigNumber(T value) // NOLINT(google-explicit-constructor)
+    BigNumber(T value)
     {
         if constexpr (std::signed_integral<T>) {
             mpz_set_si(this->value.get_mpz_t(), static_cast<long>(value));
@@ -52,11 +53,11 @@ public:
     }
 
     // The Decimal rounded half away from zero at its 21st fractional digit, then truncated to 19.
-    BigNumber(const Decimal& value); // NOLINT(google-explicit-constructor)
+    BigNumber(const Decimal& value);
     // Through Decimal::FromFloat / FromDouble; NaN, infinities and values beyond the Decimal range
     // throw std::overflow_error.
-    BigNumber(float value); // NOLINT(google-explicit-constructor)
-    BigNumber(double value); // NOLINT(google-explicit-constructor)
+    BigNumber(float value);
+    BigNumber(double value);
 
     // The plain text form or the display form with a magnitude suffix ("15M", "1.5T"), as read by
     // MathUtils::DePrefixBigNumber. Throws FormatError for unreadable text.

@@ -28,7 +28,7 @@ public:
     // Every built-in integer converts exactly, at scale 0.
     template <std::integral T>
         requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value) // NOLINT(google-explicit-constructor): integers widen implicitly.
+    constexpr Decimal(T value)
         : low(Magnitude(value))
         , negative(value < 0)
     {
