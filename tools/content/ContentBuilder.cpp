@@ -38,9 +38,12 @@ void WriteIcons(const ProceduralVehicle& vehicle, const std::filesystem::path& d
     view.width = ICON_SIZE;
     view.height = ICON_SIZE;
     for (const ProceduralPart& part : vehicle.parts) {
+        // A left and right pair would be drawn small and far apart; one side shows the part.
         std::vector<const ProceduralPiece*> pieces;
         for (const ProceduralPiece& piece : part.pieces) {
-            pieces.push_back(&piece);
+            if (part.pieces.size() != 2 || pieces.empty()) {
+                pieces.push_back(&piece);
+            }
         }
         const std::vector<uint8_t> png = PieceRenderer::Render(pieces, vehicle.palette, view).EncodePng();
         WriteFile(directory / ContentBuilder::IconPath(vehicle.type, part.id, part.name), png.data(),
@@ -61,6 +64,8 @@ std::string ContentBuilder::PackageFile(VehicleType type) {
 }
 
 void ContentBuilder::BuildContent(const std::filesystem::path& directory) {
+    // Icons of renamed parts must not linger beside the current ones.
+    std::filesystem::remove_all(directory / "PARTS_ICONS");
     ContentCatalogue catalogue;
     for (const VehicleGameDesign* design : GameDesign::VEHICLES()) {
         const ProceduralVehicle vehicle = VehicleFactory::Build(*design);

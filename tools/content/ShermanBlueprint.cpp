@@ -107,10 +107,10 @@ PartMesh BottomHull(const TankLayout& l) {
     MeshBuilder b;
     b.Merge(PartShapes::BottomHull(l, 0.75f, 0.3f));
     // The rounded cast nose over the final drives.
-    b.Use(Finish::PAINT).Cylinder({0, 0.92f, 2.36f}, Axis::X, 0.45f, l.InnerX() * 2.0f + 0.35f, 24);
+    b.Use(Finish::PAINT).Cylinder({0, 0.86f, 2.56f}, Axis::X, 0.5f, l.InnerX() * 2.0f + 0.3f, 24);
     b.Use(Finish::ACCENT)
-        .Cylinder({-l.InnerX() - 0.2f, 0.92f, 2.36f}, Axis::X, 0.3f, 0.12f, 18)
-        .Cylinder({l.InnerX() + 0.2f, 0.92f, 2.36f}, Axis::X, 0.3f, 0.12f, 18);
+        .Cylinder({-l.InnerX() - 0.18f, 0.86f, 2.56f}, Axis::X, 0.34f, 0.1f, 18)
+        .Cylinder({l.InnerX() + 0.18f, 0.86f, 2.56f}, Axis::X, 0.34f, 0.1f, 18);
     return b.Build();
 }
 

@@ -132,7 +132,7 @@ Blueprint StugBlueprint::Make() {
     p["Radiator"] = PartShapes::BothSides("Radiator", PartShapes::Radiator({0, 0, 0}, {0.3f, 0.5f, 0.8f}),
                                           {0.75f, 1.05f, -1.8f});
     p["Shells"] = PartShapes::BothSides("Shell Rack", PartShapes::ShellRack({0, 0, 0}, 2, 5, 0.075f, 0.5f),
-                                        {1.05f, CASEMATE_BOTTOM + 0.02f, 0.4f});
+                                        {0.82f, CASEMATE_BOTTOM + 0.02f, 0.4f});
     p["Turret Basket"] = PartShapes::One("Turret Basket", PartShapes::TurretRing({0, CASEMATE_BOTTOM, 0.5f}, 0.75f));
     p["Machine Gun"] = {{"Machine Gun", RoofMachineGun(), {-0.2f, CASEMATE_TOP, 0.4f}}};
     p["Suspension"] = PartShapes::One("Suspension", PartShapes::TorsionBars(l));

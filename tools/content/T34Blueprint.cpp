@@ -177,7 +177,7 @@ Blueprint T34Blueprint::Make() {
     blueprint.palette = StandardPalette(Srgb(86, 104, 58), Srgb(64, 78, 44));
     auto& p = blueprint.parts;
     p["Transmission"] = PartShapes::One("Transmission", PartShapes::Transmission({0, 0.75f, -2.45f}, 1.8f));
-    p["Driver's Unit"] = PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 0.95f, 2.0f}));
+    p["Driver's Unit"] = PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 0.8f, 1.75f}));
     p["Suspension"] = PartShapes::One("Suspension", ChristieSprings(l));
     p["Intake"] = PartShapes::One("Intake", Intake(l));
     p["Cannon Breech"] = PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.3f}, 0.085f));
