@@ -25,21 +25,6 @@ void ProductionSumOfModels(benchmark::State& state) {
 }
 BENCHMARK(ProductionSumOfModels);
 
-// The same sum accumulated into one stored integer, as an in-place BigNumber += would do it:
-// the same result without an allocation per part.
-void ProductionSumOfModelsInPlace(benchmark::State& state) {
-    VehicleModelMap& models = PlayedModels().VehicleModels();
-    for (auto _ : state) {
-        BigInteger total = BigNumber::ONE().Value();
-        for (auto& entry : models) {
-            for (const VehiclePartModel& part : entry.model.parts())
-                total += part.Production().Value();
-        }
-        benchmark::DoNotOptimize(BigNumber(std::move(total), IgnorePrecision::Yes));
-    }
-}
-BENCHMARK(ProductionSumOfModelsInPlace);
-
 // The same sum on preallocated GMP integers: the floor any amount type on GMP can reach.
 void ProductionSumOfBareGmp(benchmark::State& state) {
     std::vector<mpz_t> productions(88);

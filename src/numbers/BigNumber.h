@@ -174,8 +174,17 @@ public:
         return BigNumber(a) / b;
     }
 
-    BigNumber& operator+=(const BigNumber& other) { return *this = *this + other; }
-    BigNumber& operator-=(const BigNumber& other) { return *this = *this - other; }
+    // In place, so that sums over many parts reuse one allocation.
+    BigNumber& operator+=(const BigNumber& other)
+    {
+        value += other.value;
+        return *this;
+    }
+    BigNumber& operator-=(const BigNumber& other)
+    {
+        value -= other.value;
+        return *this;
+    }
     BigNumber& operator*=(const BigNumber& other) { return *this = *this * other; }
     BigNumber& operator*=(const Decimal& multiplier) { return *this = *this * multiplier; }
     BigNumber& operator/=(const BigNumber& other) { return *this = *this / other; }
