@@ -1,0 +1,126 @@
+// One frame of the GAME scene at an endgame state: every vehicle open, every part built to a mix
+// of stages and upgrade levels, four boosts running and a balance far beyond machine numbers.
+// Each frame ticks the hub texts, rebuilds all saved values and flushes them to a real SQLite
+// save in the system's temporary directory (set TMPDIR to measure another disk). The frame with
+// the widgets' layout, as a windowed run does it, is measured separately.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "economy/MoneyController.h"
+#include "economy/OfflineEarningsManager.h"
+#include "economy/PrestigeManager.h"
+#include "economy/ProductionBoostController.h"
+#include "engine/HeadlessWorld.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/ui/UiSystem.h"
+#include "persistence/FileSaveBackup.h"
+#include "scenes/GameScene.h"
+#include "vehicles/VehicleModelsManager.h"
+
+namespace tankyard {
+namespace {
+
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tankyard-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a directory from " + pattern);
+        }
+        path_ = pattern;
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The game scene on a fresh save, brought to the endgame state.
+class EndgameGame {
+public:
+    EndgameGame()
+        : store_(scratch_.Path() / "prefs.sqlite3"), backup_(store_.File()), ui_(headless_.GetWorld()) {
+        ProductionBoostController::Reset();
+        PrestigeManager::Reset();
+        OfflineEarningsManager::Reset();
+        GameScene::Register(headless_.GetWorld(), {store_, backup_});
+        headless_.LoadScene(GameScene::NAME);
+        ReachTheEndgame();
+        headless_.Step();
+    }
+
+    void Frame() { headless_.Step(); }
+    void FrameWithLayout() {
+        headless_.Step();
+        ui_.EnsureLayout();
+    }
+
+private:
+    void ReachTheEndgame() {
+        int index = 0;
+        for (auto& entry : headless_.FindObjectOfType<VehicleModelsManager>()->VehicleModels()) {
+            entry.model.isOpen = true;
+            for (VehiclePartModel& part : entry.model.parts()) {
+                part.SetStage(part.StagesCount() - (index % 3) * 7);
+                part.SetUpgradeLevel(index % (VehiclePartModel::MAX_UPGRADE_LEVEL + 1));
+                ++index;
+            }
+        }
+        MoneyController& money = *headless_.FindObjectOfType<MoneyController>();
+        money.SetUserMoney(BigNumber::Parse("123456789012345678901234567890123456789.25"));
+        money.SetClickerProduction(BigNumber::Parse("987654321098765"));
+
+        ProductionBoostController& boosts = ProductionBoostController::Instance();
+        boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("3.5"), std::nullopt, std::nullopt);
+        // Long enough to stay in force for every frame the benchmark runs.
+        const Timestamp until = boosts.Now() + std::chrono::hours(24 * 365);
+        for (const InventoryBoost& boost : boosts.InventoryBoosts()) {
+            boosts.SetBoost(boost.BoostId(), boost.BoostMultiplier(), boost.BoostDuration(), until);
+        }
+        PrestigeManager::Instance().prestigeTimes = 12;
+    }
+
+    ScratchDirectory scratch_;
+    engine::SqlitePreferenceStore store_;
+    FileSaveBackup backup_;
+    engine::HeadlessWorld headless_;
+    engine::UiSystem ui_;
+};
+
+void GameSceneFrameAtEndgame(benchmark::State& state) {
+    EndgameGame game;
+    for (auto _ : state) {
+        game.Frame();
+    }
+}
+
+void GameSceneFrameAtEndgameWithLayout(benchmark::State& state) {
+    EndgameGame game;
+    for (auto _ : state) {
+        game.FrameWithLayout();
+    }
+}
+
+BENCHMARK(GameSceneFrameAtEndgame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(GameSceneFrameAtEndgameWithLayout)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tankyard
+
+BENCHMARK_MAIN();
