@@ -246,25 +246,17 @@ void SaveData::Save() {
 
 bool SaveData::BuildValues() {
     values_.clear();
-    bool complete = Put(SaveKeys::TIME, GetTimeString()) && Put(SaveKeys::MONEY, GetMoneyString());
-    PutFeature(SaveKeys::BLITZ, complete);
-    PutFeature(SaveKeys::SPINS, complete);
-    complete = complete && Put(SaveKeys::CLICKER, GetClickerString()) &&
-               Put(SaveKeys::CRYSTALS, GetCrystalsString());
-    PutFeature(SaveKeys::DAILY_REWARD, complete);
-    complete = complete && Put(SaveKeys::ACTIVE_BOOSTS, GetActiveBoostsString());
-    PutFeature(SaveKeys::TUTORIAL_STEP, complete);
-    complete = complete && Put(SaveKeys::OPEN_VEHICLES, GetOpenVehiclesString()) &&
-               Put(SaveKeys::PRESTIGE_COUNT, GetPrestigeCountString());
-    PutFeature(SaveKeys::AUDIO_SETTINGS, complete);
-    complete = complete && Put(SaveKeys::OFFLINE_MAX_TIME, GetOfflineMaxTimeString()) &&
-               Put(SaveKeys::AVAILABLE_BOOSTS, GetAvailableBoostsString());
-    PutFeature(SaveKeys::NEXT_FREE_WARP_TIME, complete);
-    complete = complete && Put(SaveKeys::OFFLINE_CASH_MULTIPLIER, GetOfflineMultiplierString());
-    if (!complete) {
-        return false;
-    }
-    if (!vehicleModelsManager_) {
+    const bool complete =
+        Put(SaveKeys::TIME, GetTimeString()) && Put(SaveKeys::MONEY, GetMoneyString()) &&
+        PutFeature(SaveKeys::BLITZ) && PutFeature(SaveKeys::SPINS) && Put(SaveKeys::CLICKER, GetClickerString()) &&
+        Put(SaveKeys::CRYSTALS, GetCrystalsString()) && PutFeature(SaveKeys::DAILY_REWARD) &&
+        Put(SaveKeys::ACTIVE_BOOSTS, GetActiveBoostsString()) && PutFeature(SaveKeys::TUTORIAL_STEP) &&
+        Put(SaveKeys::OPEN_VEHICLES, GetOpenVehiclesString()) &&
+        Put(SaveKeys::PRESTIGE_COUNT, GetPrestigeCountString()) && PutFeature(SaveKeys::AUDIO_SETTINGS) &&
+        Put(SaveKeys::OFFLINE_MAX_TIME, GetOfflineMaxTimeString()) &&
+        Put(SaveKeys::AVAILABLE_BOOSTS, GetAvailableBoostsString()) && PutFeature(SaveKeys::NEXT_FREE_WARP_TIME) &&
+        Put(SaveKeys::OFFLINE_CASH_MULTIPLIER, GetOfflineMultiplierString());
+    if (!complete || !vehicleModelsManager_) {
         return false;
     }
     std::size_t index = 0;
@@ -294,11 +286,9 @@ bool SaveData::Put(std::string_view key, std::optional<std::string> value) {
     return true;
 }
 
-void SaveData::PutFeature(std::string_view key, bool& complete) {
+bool SaveData::PutFeature(std::string_view key) {
     const auto handler = featureKeys_.find(key);
-    if (complete && handler != featureKeys_.end()) {
-        complete = Put(key, handler->second.build());
-    }
+    return handler == featureKeys_.end() || Put(key, handler->second.build());
 }
 
 std::string SaveData::GetTimeString() const { return SaveText::IntText(GetWorld().GetClock().UtcNowTicks()); }

@@ -69,8 +69,6 @@ public:
     [[nodiscard]] std::string GetOfflineMaxTimeString() const;
     [[nodiscard]] std::optional<std::string> GetAudioSettingsString() const;
 
-    [[nodiscard]] const SaveKeyCatalogue& Catalogue() const { return catalogue_; }
-
 protected:
     void Awake() override;
     void Update() override;
@@ -81,8 +79,10 @@ private:
     void Save();
     // Every value of this frame in write order; false when one of them is none.
     bool BuildValues();
+    // Adds the value; false when it is none.
     bool Put(std::string_view key, std::optional<std::string> value);
-    void PutFeature(std::string_view key, bool& complete);
+    // Adds the value of a feature key when its screen is in the scene; false when it is none.
+    bool PutFeature(std::string_view key);
     void KeepBackup();
 
     // Reads the key; empty or blank text means the step does nothing.

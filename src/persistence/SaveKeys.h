@@ -39,8 +39,8 @@ public:
     static constexpr std::string_view BUILT_PARTS_ = "BUILT_PARTS_";
     static constexpr std::string_view UPGRADES_ = "UPGRADES_";
 
-    // The keys written in every frame, in the order they are written; the per-vehicle keys follow
-    // them, and the two keys written only when their time is set come last.
+    // The keys written in every frame, in the order SaveData writes them; the per-vehicle keys
+    // follow them, and the two keys written only when their time is set come last.
     static constexpr std::array<std::string_view, 16> FRAME_KEYS = {
         TIME,          MONEY,           BLITZ,          SPINS,          CLICKER,
         CRYSTALS,      DAILY_REWARD,    ACTIVE_BOOSTS,  TUTORIAL_STEP,  OPEN_VEHICLES,
