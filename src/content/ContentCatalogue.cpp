@@ -101,8 +101,10 @@ const ContentCatalogue::Entry* ContentCatalogue::Find(std::string_view key) cons
 std::string ContentCatalogue::ToJson() const {
     nlohmann::json packages = nlohmann::json::array();
     for (const Entry& entry : entries_) {
-        packages.push_back(
-            {{"key", entry.key}, {"file", entry.file}, {"size", entry.size}, {"sha256", entry.sha256}});
+        packages.push_back({{"key", entry.key},
+                            {"file", entry.file},
+                            {"size", entry.size},
+                            {"sha256", entry.sha256}});
     }
     return nlohmann::json{{"packages", packages}}.dump(2) + "\n";
 }

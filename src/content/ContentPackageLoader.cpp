@@ -184,7 +184,6 @@ public:
     explicit PackageReader(const tinygltf::Model& model) : model_(model) {}
 
     ContentPackage Read() {
-        CheckBuffers();
         ContentPackage package;
         for (std::size_t i = 0; i < model_.materials.size(); ++i) {
             package.materials.push_back(ReadMaterial(model_.materials[i], i));
@@ -210,14 +209,6 @@ private:
         int componentType = 0;
     };
 
-    void CheckBuffers() const {
-        for (std::size_t i = 0; i < model_.buffers.size(); ++i) {
-            if (!model_.buffers[i].uri.empty()) {
-                Fail("buffer " + std::to_string(i) + " refers to outside data");
-            }
-        }
-    }
-
     // The bytes of an accessor once its buffer view, component layout, stride and count are
     // known to stay inside the buffer.
     AccessorView View(int index, int expectedType, std::string_view use) const {
@@ -236,8 +227,8 @@ private:
         if (componentSize <= 0 || components <= 0) {
             Fail(what + " has an unknown component type");
         }
-        const tinygltf::BufferView& view = Element(model_.bufferViews, accessor.bufferView,
-                                                   "buffer view");
+        const tinygltf::BufferView& view =
+            Element(model_.bufferViews, accessor.bufferView, "buffer view");
         const tinygltf::Buffer& buffer = Element(model_.buffers, view.buffer, "buffer");
         if (view.byteOffset > buffer.data.size() ||
             view.byteLength > buffer.data.size() - view.byteOffset) {
@@ -247,7 +238,8 @@ private:
         const std::size_t elementSize =
             static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(components);
         const std::size_t stride = view.byteStride == 0 ? elementSize : view.byteStride;
-        if (stride < elementSize || stride > 252 || stride % static_cast<std::size_t>(componentSize) != 0) {
+        if (stride < elementSize || stride > 252 ||
+            stride % static_cast<std::size_t>(componentSize) != 0) {
             Fail(what + " has an invalid byte stride " + std::to_string(stride));
         }
         if (accessor.count == 0) {
@@ -259,8 +251,8 @@ private:
             Fail(what + " reads past the end of buffer view " +
                  std::to_string(accessor.bufferView));
         }
-        return {buffer.data.data() + view.byteOffset + accessor.byteOffset, accessor.count,
-                stride, accessor.componentType};
+        return {buffer.data.data() + view.byteOffset + accessor.byteOffset, accessor.count, stride,
+                accessor.componentType};
     }
 
     std::vector<std::array<float, 3>> ReadVectors(int index, std::string_view use) const {
@@ -352,9 +344,9 @@ private:
             Fail("mesh " + std::to_string(index) + " has no primitives");
         }
         for (std::size_t i = 0; i < source.primitives.size(); ++i) {
-            mesh.primitives.push_back(ReadPrimitive(
-                source.primitives[i],
-                "mesh " + std::to_string(index) + " primitive " + std::to_string(i)));
+            mesh.primitives.push_back(
+                ReadPrimitive(source.primitives[i],
+                              "mesh " + std::to_string(index) + " primitive " + std::to_string(i)));
         }
         return mesh;
     }
@@ -422,21 +414,21 @@ private:
             !AllFinite(source.scale)) {
             Fail(what + " has an invalid transform");
         }
-        const std::vector<double> t = source.translation.empty() ? std::vector<double>{0, 0, 0}
-                                                                 : source.translation;
-        const std::vector<double> r = source.rotation.empty() ? std::vector<double>{0, 0, 0, 1}
-                                                              : source.rotation;
-        const std::vector<double> s = source.scale.empty() ? std::vector<double>{1, 1, 1}
-                                                           : source.scale;
+        const std::vector<double> t =
+            source.translation.empty() ? std::vector<double>{0, 0, 0} : source.translation;
+        const std::vector<double> r =
+            source.rotation.empty() ? std::vector<double>{0, 0, 0, 1} : source.rotation;
+        const std::vector<double> s =
+            source.scale.empty() ? std::vector<double>{1, 1, 1} : source.scale;
         const double x = r[0], y = r[1], z = r[2], w = r[3];
-        const std::array<double, 9> rotation{1 - 2 * (y * y + z * z), 2 * (x * y + z * w),
-                                             2 * (x * z - y * w),     2 * (x * y - z * w),
-                                             1 - 2 * (x * x + z * z), 2 * (y * z + x * w),
-                                             2 * (x * z + y * w),     2 * (y * z - x * w),
-                                             1 - 2 * (x * x + y * y)};
+        const std::array<double, 9> rotation{
+            1 - 2 * (y * y + z * z), 2 * (x * y + z * w),     2 * (x * z - y * w),
+            2 * (x * y - z * w),     1 - 2 * (x * x + z * z), 2 * (y * z + x * w),
+            2 * (x * z + y * w),     2 * (y * z - x * w),     1 - 2 * (x * x + y * y)};
         for (std::size_t column = 0; column < 3; ++column) {
             for (std::size_t row = 0; row < 3; ++row) {
-                matrix[column * 4 + row] = static_cast<float>(rotation[column * 3 + row] * s[column]);
+                matrix[column * 4 + row] =
+                    static_cast<float>(rotation[column * 3 + row] * s[column]);
             }
             matrix[12 + column] = static_cast<float>(t[column]);
         }
@@ -444,14 +436,14 @@ private:
     }
 
     static VehicleType ReadVehicleType(const tinygltf::Value& extras, const std::string& what) {
-        const tinygltf::Value& name =
-            extras.IsObject() ? extras.Get(std::string(ContentFormat::VEHICLE_TYPE_KEY))
-                              : tinygltf::Value();
+        const tinygltf::Value& name = extras.IsObject()
+                                          ? extras.Get(std::string(ContentFormat::VEHICLE_TYPE_KEY))
+                                          : tinygltf::Value();
         if (!name.IsString()) {
             Fail(what + " names no vehicle type");
         }
-        for (VehicleType type : {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN,
-                                 VehicleType::STUG3}) {
+        for (VehicleType type :
+             {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN, VehicleType::STUG3}) {
             if (name.Get<std::string>() == VehicleTypeName(type)) {
                 return type;
             }

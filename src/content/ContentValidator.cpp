@@ -21,8 +21,8 @@ public:
     std::vector<std::string> Check() {
         if (package_.vehicleType != design_.VehicleType()) {
             problems_.push_back("package holds the vehicle type " +
-                                std::string(VehicleTypeName(package_.vehicleType)) +
-                                ", expected " + std::string(VehicleTypeName(design_.VehicleType())));
+                                std::string(VehicleTypeName(package_.vehicleType)) + ", expected " +
+                                std::string(VehicleTypeName(design_.VehicleType())));
         }
         CheckIds();
         for (std::size_t node : package_.PartNodes()) {
@@ -149,7 +149,8 @@ std::vector<std::string> ContentValidator::ValidatePackageBytes(
     return problems;
 }
 
-std::vector<std::string> ContentValidator::ValidateDirectory(const std::filesystem::path& directory) {
+std::vector<std::string> ContentValidator::ValidateDirectory(
+    const std::filesystem::path& directory) {
     std::vector<std::string> problems;
     const std::filesystem::path cataloguePath = directory / ContentFormat::CATALOGUE_FILE;
     std::ifstream file(cataloguePath, std::ios::binary);

@@ -1,5 +1,3 @@
-#include "ContentBuilder.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "ContentBuilder.h"
 
 namespace tankyard {
 namespace {
@@ -26,8 +26,8 @@ std::map<std::string, std::string> FilesBelow(const std::filesystem::path& direc
 }
 
 TEST(ContentBuilder, RebuildGivesTheBuildsBytes) {
-    const std::filesystem::path rebuilt = std::filesystem::temp_directory_path() /
-                                          ("tankyard-content-" + std::to_string(getpid()));
+    const std::filesystem::path rebuilt =
+        std::filesystem::temp_directory_path() / ("tankyard-content-" + std::to_string(getpid()));
     ContentBuilder::BuildContent(rebuilt);
     const auto expected = FilesBelow(std::filesystem::path(TANKYARD_BINARY_DIR) / "content");
     const auto actual = FilesBelow(rebuilt);
@@ -42,8 +42,10 @@ TEST(ContentBuilder, RebuildGivesTheBuildsBytes) {
 }
 
 TEST(ContentBuilder, IconPathsFollowTheResourceLayout) {
-    EXPECT_EQ(ContentBuilder::IconPath(VehicleType::TIGER, 3, "Engine"), "PARTS_ICONS/TIGER/03 - Engine.png");
-    EXPECT_EQ(ContentBuilder::IconPath(VehicleType::STUG3, 22, "Main Gun"), "PARTS_ICONS/STUG3/22 - Main Gun.png");
+    EXPECT_EQ(ContentBuilder::IconPath(VehicleType::TIGER, 3, "Engine"),
+              "PARTS_ICONS/TIGER/03 - Engine.png");
+    EXPECT_EQ(ContentBuilder::IconPath(VehicleType::STUG3, 22, "Main Gun"),
+              "PARTS_ICONS/STUG3/22 - Main Gun.png");
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ std::vector<uint8_t> BuiltPackage(const std::string& key) {
     return ContentPackageLoader::ReadFile(CONTENT_DIR / BuiltCatalogue().Find(key)->file);
 }
 
-const VehicleGameDesign& Design(VehicleType type) { return *GameDesign::VEHICLES_BY_TYPE().at(type); }
+const VehicleGameDesign& Design(VehicleType type) {
+    return *GameDesign::VEHICLES_BY_TYPE().at(type);
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -129,8 +131,7 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
              return glb;
          },
          "package is truncated"},
-        {"a part missing",
-         EditJson([](nlohmann::json& json) {
+        {"a part missing", EditJson([](nlohmann::json& json) {
              const int root = json["scenes"][0]["nodes"][0];
              json["nodes"][root]["children"].erase(6);
          }),
@@ -138,21 +139,19 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
         {"an id out of range",
          EditJson([](nlohmann::json& json) { PartNode(json, 0)["extras"]["partId"] = 23; }),
          "part id 23 is out of the range 1..22"},
-        {"a sub-part with another id",
-         EditJson([](nlohmann::json& json) {
+        {"a sub-part with another id", EditJson([](nlohmann::json& json) {
              const int side = PartNode(json, 19)["children"][0];
              json["nodes"][side]["extras"]["partId"] = 5;
          }),
          "carries id 5 of TIGER, expected 20 of TIGER"},
-        {"another vehicle's package",
-         [](std::vector<uint8_t>) { return BuiltPackage("T-34"); },
+        {"another vehicle's package", [](std::vector<uint8_t>) { return BuiltPackage("T-34"); },
          "package holds the vehicle type T34, expected TIGER"},
         {"an outside buffer uri",
          EditJson([](nlohmann::json& json) { json["buffers"][0]["uri"] = "../../etc/passwd"; }),
          "buffer 0 refers to outside data (uri \"../../etc/passwd\")"},
-        {"a data URI image",
-         EditJson([](nlohmann::json& json) {
-             json["images"] = nlohmann::json::array({{{"uri", "data:image/png;base64,iVBORw0KGgo="}}});
+        {"a data URI image", EditJson([](nlohmann::json& json) {
+             json["images"] =
+                 nlohmann::json::array({{{"uri", "data:image/png;base64,iVBORw0KGgo="}}});
          }),
          "image 0 refers to outside data"},
         {"an accessor past its buffer view",
@@ -164,30 +163,29 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
         {"a stride shorter than its element",
          EditJson([](nlohmann::json& json) { json["bufferViews"][0]["byteStride"] = 4; }),
          "accessor 0 has an invalid byte stride 4"},
-        {"an index beyond the vertices",
-         EditJson([](nlohmann::json& json) {
+        {"an index beyond the vertices", EditJson([](nlohmann::json& json) {
              nlohmann::json& primitive = FirstPrimitive(json);
              json["accessors"][primitive["attributes"]["POSITION"].get<int>()]["count"] = 3;
              json["accessors"][primitive["attributes"]["NORMAL"].get<int>()]["count"] = 3;
          }),
          "beyond the 3 vertices of its primitive"},
-        {"a node with two parents",
-         EditJson([](nlohmann::json& json) {
+        {"a node with two parents", EditJson([](nlohmann::json& json) {
              const int root = json["scenes"][0]["nodes"][0];
              PartNode(json, 1)["children"].push_back(json["nodes"][root]["children"][0]);
          }),
          "has more than one parent"},
-        {"a material index out of range",
-         EditJson([](nlohmann::json& json) { PartNode(json, 0)["extras"]["stageMaterials"][0][0] = 999; }),
+        {"a material index out of range", EditJson([](nlohmann::json& json) {
+             PartNode(json, 0)["extras"]["stageMaterials"][0][0] = 999;
+         }),
          "material index 999 is out of range"},
-        {"a part with two material sets",
-         EditJson([](nlohmann::json& json) { PartNode(json, 0)["extras"]["stageMaterials"].erase(2); }),
+        {"a part with two material sets", EditJson([](nlohmann::json& json) {
+             PartNode(json, 0)["extras"]["stageMaterials"].erase(2);
+         }),
          "part 1 (Transmission) node \"Transmission\" has 2 stage material sets"},
         {"a part without dissolve range",
          EditJson([](nlohmann::json& json) { PartNode(json, 0)["extras"].erase("minDissolve"); }),
          "part 1 (Transmission) node \"Transmission\" has no dissolve range"},
-        {"a construction material without glow",
-         EditJson([](nlohmann::json& json) {
+        {"a construction material without glow", EditJson([](nlohmann::json& json) {
              for (nlohmann::json& material : json["materials"]) {
                  if (material["extras"]["shader"] == "dissolve") {
                      material["extras"]["floatProperties"].erase("_GlowStrength");
@@ -199,29 +197,35 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
     const std::vector<uint8_t> original = BuiltPackage("Tiger");
     const ContentCatalogue::Entry& entry = *BuiltCatalogue().Find("Tiger");
     for (const DamageCase& c : cases) {
-        const std::vector<std::string> problems =
-            ContentValidator::ValidatePackageBytes(c.damage(original), entry, Design(VehicleType::TIGER));
+        const std::vector<std::string> problems = ContentValidator::ValidatePackageBytes(
+            c.damage(original), entry, Design(VehicleType::TIGER));
         EXPECT_NE(Joined(problems).find(c.reason), std::string::npos)
-            << c.name << ": expected \"" << c.reason << "\" in\n" << Joined(problems);
+            << c.name << ": expected \"" << c.reason << "\" in\n"
+            << Joined(problems);
     }
 }
 
 TEST(Catalogue, RefusesAnythingButPlainEntries) {
     const std::string sha(64, 'a');
     auto entry = [&](const std::string& fields) { return "{\"packages\": [" + fields + "]}"; };
-    const std::string good = "\"key\": \"Tiger\", \"file\": \"TIGER.glb\", \"size\": 10, \"sha256\": \"" + sha + "\"";
+    const std::string good =
+        "\"key\": \"Tiger\", \"file\": \"TIGER.glb\", \"size\": 10, \"sha256\": \"" + sha + "\"";
     const struct {
         std::string json;
         const char* reason;
     } cases[] = {
         {"not json", "not valid JSON"},
         {"{}", "no \"packages\" list"},
-        {entry("{\"file\": \"TIGER.glb\", \"size\": 10, \"sha256\": \"" + sha + "\"}"), "no text field \"key\""},
-        {entry("{\"key\": \"Tiger\", \"file\": \"../TIGER.glb\", \"size\": 10, \"sha256\": \"" + sha + "\"}"),
+        {entry("{\"file\": \"TIGER.glb\", \"size\": 10, \"sha256\": \"" + sha + "\"}"),
+         "no text field \"key\""},
+        {entry("{\"key\": \"Tiger\", \"file\": \"../TIGER.glb\", \"size\": 10, \"sha256\": \"" +
+               sha + "\"}"),
          "not a plain file name"},
-        {entry("{\"key\": \"Tiger\", \"file\": \"/etc/passwd\", \"size\": 10, \"sha256\": \"" + sha + "\"}"),
+        {entry("{\"key\": \"Tiger\", \"file\": \"/etc/passwd\", \"size\": 10, \"sha256\": \"" +
+               sha + "\"}"),
          "not a plain file name"},
-        {entry("{\"key\": \"Tiger\", \"file\": \"TIGER.glb\", \"size\": -1, \"sha256\": \"" + sha + "\"}"),
+        {entry("{\"key\": \"Tiger\", \"file\": \"TIGER.glb\", \"size\": -1, \"sha256\": \"" + sha +
+               "\"}"),
          "has no valid size"},
         {entry("{\"key\": \"Tiger\", \"file\": \"TIGER.glb\", \"size\": 10, \"sha256\": \"ABC\"}"),
          "not 64 lower-case hex digits"},

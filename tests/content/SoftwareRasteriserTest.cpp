@@ -1,6 +1,6 @@
-#include "SoftwareRasteriser.h"
-
 #include <gtest/gtest.h>
+
+#include "SoftwareRasteriser.h"
 
 namespace tankyard {
 namespace {

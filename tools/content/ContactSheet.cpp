@@ -19,7 +19,8 @@ constexpr int TEXT_SCALE = 3;
 
 void Blend(uint8_t* target, const uint8_t* colour, float alpha) {
     for (int c = 0; c < 3; ++c) {
-        const float mixed = static_cast<float>(target[c]) * (1.0f - alpha) + static_cast<float>(colour[c]) * alpha;
+        const float mixed =
+            static_cast<float>(target[c]) * (1.0f - alpha) + static_cast<float>(colour[c]) * alpha;
         target[c] = static_cast<uint8_t>(std::lround(mixed));
     }
     target[3] = 255;
@@ -108,7 +109,8 @@ RgbaImage ContactSheet::Render(const std::vector<ProceduralVehicle>& vehicles) {
         const int top = static_cast<int>(i / COLUMNS) * CELL_HEIGHT;
         Composite(sheet, PieceRenderer::Render(AllPieces(vehicles[i]), vehicles[i].palette, view),
                   left, top);
-        DrawLabel(sheet, vehicles[i].key, left + CELL_WIDTH / 2, top + CELL_HEIGHT - LABEL_HEIGHT + 6);
+        DrawLabel(sheet, vehicles[i].key, left + CELL_WIDTH / 2,
+                  top + CELL_HEIGHT - LABEL_HEIGHT + 6);
     }
     return sheet;
 }

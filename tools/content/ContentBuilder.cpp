@@ -45,9 +45,10 @@ void WriteIcons(const ProceduralVehicle& vehicle, const std::filesystem::path& d
                 pieces.push_back(&piece);
             }
         }
-        const std::vector<uint8_t> png = PieceRenderer::Render(pieces, vehicle.palette, view).EncodePng();
-        WriteFile(directory / ContentBuilder::IconPath(vehicle.type, part.id, part.name), png.data(),
-                  png.size());
+        const std::vector<uint8_t> png =
+            PieceRenderer::Render(pieces, vehicle.palette, view).EncodePng();
+        WriteFile(directory / ContentBuilder::IconPath(vehicle.type, part.id, part.name),
+                  png.data(), png.size());
     }
 }
 
@@ -56,7 +57,8 @@ void WriteIcons(const ProceduralVehicle& vehicle, const std::filesystem::path& d
 std::string ContentBuilder::IconPath(VehicleType type, int32_t id, const std::string& name) {
     char number[16];
     std::snprintf(number, sizeof(number), "%02d", static_cast<int>(id));
-    return "PARTS_ICONS/" + std::string(VehicleTypeName(type)) + "/" + number + " - " + name + ".png";
+    return "PARTS_ICONS/" + std::string(VehicleTypeName(type)) + "/" + number + " - " + name +
+           ".png";
 }
 
 std::string ContentBuilder::PackageFile(VehicleType type) {

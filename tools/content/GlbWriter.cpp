@@ -65,8 +65,8 @@ public:
         AddMaterials();
         tinygltf::Node root;
         root.name = std::string(ContentFormat::ROOT_NODE_NAME);
-        root.extras = Value(Value::Object{
-            {Key(ContentFormat::VEHICLE_TYPE_KEY), Value(std::string(VehicleTypeName(vehicle_.type)))}});
+        root.extras = Value(Value::Object{{Key(ContentFormat::VEHICLE_TYPE_KEY),
+                                           Value(std::string(VehicleTypeName(vehicle_.type)))}});
         model_.nodes.push_back(root);
         for (const ProceduralPart& part : vehicle_.parts) {
             const int node = AddPart(part);
@@ -129,7 +129,8 @@ private:
         const auto [metallic, roughness] = MetallicRoughness(finish);
         tinygltf::Material material;
         const bool construction = shader == ContentFormat::DISSOLVE_SHADER;
-        material.name = std::string(construction ? "Construction " : "Finished ") + FinishName(finish);
+        material.name =
+            std::string(construction ? "Construction " : "Finished ") + FinishName(finish);
         material.pbrMetallicRoughness.baseColorFactor = {colour.r, colour.g, colour.b, 1.0};
         material.pbrMetallicRoughness.metallicFactor = metallic;
         material.pbrMetallicRoughness.roughnessFactor = roughness;
@@ -137,9 +138,9 @@ private:
         if (construction) {
             // The glow colour of the dissolving edge; the game drives its strength.
             material.emissiveFactor = {1.0, 0.55, 0.15};
-            extras[Key(ContentFormat::FLOAT_PROPERTIES_KEY)] = Value(Value::Object{
-                {Key(ContentFormat::DISSOLVE_PROPERTY), Value(0.0)},
-                {Key(ContentFormat::GLOW_PROPERTY), Value(0.0)}});
+            extras[Key(ContentFormat::FLOAT_PROPERTIES_KEY)] =
+                Value(Value::Object{{Key(ContentFormat::DISSOLVE_PROPERTY), Value(0.0)},
+                                    {Key(ContentFormat::GLOW_PROPERTY), Value(0.0)}});
         }
         material.extras = Value(std::move(extras));
         model_.materials.push_back(material);
@@ -161,12 +162,14 @@ private:
     }
 
     Value PartExtras(const ProceduralPart& part) const {
-        return Value(Value::Object{
-            {Key(ContentFormat::PART_ID_KEY), Value(static_cast<int>(part.id))},
-            {Key(ContentFormat::VEHICLE_TYPE_KEY), Value(std::string(VehicleTypeName(vehicle_.type)))}});
+        return Value(
+            Value::Object{{Key(ContentFormat::PART_ID_KEY), Value(static_cast<int>(part.id))},
+                          {Key(ContentFormat::VEHICLE_TYPE_KEY),
+                           Value(std::string(VehicleTypeName(vehicle_.type)))}});
     }
 
-    int AddPiece(const ProceduralPart& part, const ProceduralPiece& piece, const std::string& name) {
+    int AddPiece(const ProceduralPart& part, const ProceduralPiece& piece,
+                 const std::string& name) {
         tinygltf::Node node;
         node.name = name;
         node.mesh = AddMesh(piece.mesh, name);
@@ -246,8 +249,8 @@ private:
             values.insert(values.end(), {v.x, v.y, v.z});
         }
         tinygltf::Accessor accessor;
-        accessor.bufferView = AddView(values.data(), values.size() * sizeof(float),
-                                      TINYGLTF_TARGET_ARRAY_BUFFER);
+        accessor.bufferView =
+            AddView(values.data(), values.size() * sizeof(float), TINYGLTF_TARGET_ARRAY_BUFFER);
         accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
         accessor.type = TINYGLTF_TYPE_VEC3;
         accessor.count = vectors.size();

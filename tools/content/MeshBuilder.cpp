@@ -99,8 +99,8 @@ MeshBuilder& MeshBuilder::Box(glm::vec3 centre, glm::vec3 size) {
 
 MeshBuilder& MeshBuilder::Hexahedron(const std::array<glm::vec3, 8>& k) {
     const glm::vec3 centre = Centroid({k.begin(), k.end()});
-    const std::array<std::array<int, 4>, 6> faces{{
-        {0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
+    const std::array<std::array<int, 4>, 6> faces{
+        {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
     for (const auto& face : faces) {
         const std::vector<glm::vec3> polygon{k[face[0]], k[face[1]], k[face[2]], k[face[3]]};
         Flat(polygon, Centroid(polygon) - centre);
@@ -119,8 +119,8 @@ MeshBuilder& MeshBuilder::Cylinder(glm::vec3 centre, Axis axis, float radius, fl
     std::vector<glm::vec3> endCap;
     std::vector<glm::vec3> radial;
     for (int i = 0; i < segments; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
-                            static_cast<float>(segments);
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
         radial.push_back(frame.u * std::cos(angle) + frame.v * std::sin(angle));
         startCap.push_back(start + radial.back() * r0);
         endCap.push_back(end + radial.back() * r1);
@@ -188,6 +188,7 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Section>& sections, bool smooth
     }
     auto vertexNormal = [&](std::size_t ring, std::size_t i) {
         glm::vec3 sum(0.0f);
+        // The faces above and below the ring; below the first ring the index wraps and is skipped.
         for (std::size_t r : {ring, ring - 1}) {
             if (r < faceNormals.size()) {
                 sum += faceNormals[r][i % count] + faceNormals[r][(i + count - 1) % count];
@@ -297,9 +298,8 @@ PartMesh MeshBuilder::Build() const {
 }
 
 std::vector<glm::vec2> MeshBuilder::ConvexHull(std::vector<glm::vec2> points) {
-    std::sort(points.begin(), points.end(), [](glm::vec2 a, glm::vec2 b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(points.begin(), points.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     points.erase(std::unique(points.begin(), points.end()), points.end());
     if (points.size() < 3) {
         return points;

@@ -55,8 +55,8 @@ public:
 private:
     // A planar convex polygon facing away from inside.
     void Flat(const std::vector<glm::vec3>& polygon, glm::vec3 outward);
-    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 na, glm::vec3 nb,
-                  glm::vec3 nc, glm::vec3 outward);
+    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 na, glm::vec3 nb, glm::vec3 nc,
+                  glm::vec3 outward);
     PartMesh::Primitive& Current();
 
     Finish finish_ = Finish::PAINT;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 #include <limits>
 
 #include "SoftwareRasteriser.h"
@@ -53,8 +53,10 @@ Bounds ScreenBounds(const std::vector<const ProceduralPiece*>& pieces, const Cam
 }
 
 glm::vec3 Shade(glm::vec3 base, glm::vec3 normal, const Camera& camera, float shininess) {
-    const glm::vec3 key = glm::normalize(-0.35f * camera.right + 0.8f * camera.up - 0.45f * camera.forward);
-    const glm::vec3 fill = glm::normalize(0.7f * camera.right + 0.1f * camera.up - 0.5f * camera.forward);
+    const glm::vec3 key =
+        glm::normalize(-0.35f * camera.right + 0.8f * camera.up - 0.45f * camera.forward);
+    const glm::vec3 fill =
+        glm::normalize(0.7f * camera.right + 0.1f * camera.up - 0.5f * camera.forward);
     const float sky = 0.5f + 0.5f * normal.y;
     const float diffuse = 0.95f * std::max(0.0f, glm::dot(normal, key)) +
                           0.25f * std::max(0.0f, glm::dot(normal, fill)) + 0.18f + 0.22f * sky;
@@ -91,12 +93,14 @@ RgbaImage PieceRenderer::Render(const std::vector<const ProceduralPiece*>& piece
                                 const Palette& palette, const View& view) {
     const Camera camera = MakeCamera(view);
     const Bounds bounds = ScreenBounds(pieces, camera);
-    const float scale = (view.pixelsPerMetre > 0.0f ? view.pixelsPerMetre : FitScale(pieces, view)) *
-                        static_cast<float>(view.supersampling);
+    const float scale =
+        (view.pixelsPerMetre > 0.0f ? view.pixelsPerMetre : FitScale(pieces, view)) *
+        static_cast<float>(view.supersampling);
     const glm::vec2 centre = (bounds.low + bounds.high) * 0.5f;
     const glm::vec2 imageCentre(static_cast<float>(view.width * view.supersampling) * 0.5f,
                                 static_cast<float>(view.height * view.supersampling) * 0.5f);
-    SoftwareRasteriser rasteriser(view.width * view.supersampling, view.height * view.supersampling);
+    SoftwareRasteriser rasteriser(view.width * view.supersampling,
+                                  view.height * view.supersampling);
     for (const ProceduralPiece* piece : pieces) {
         for (const PartMesh::Primitive& primitive : piece->mesh.primitives) {
             const glm::vec3 base = palette.Colour(primitive.finish);
@@ -107,13 +111,15 @@ RgbaImage PieceRenderer::Render(const std::vector<const ProceduralPiece*>& piece
                 const glm::vec2 s(glm::dot(p, camera.right), -glm::dot(p, camera.up));
                 const glm::vec2 pixel = (s - centre) * scale + imageCentre;
                 screen.emplace_back(pixel.x, pixel.y, glm::dot(p, camera.forward));
-                colours.push_back(Shade(base, primitive.normals[i], camera, Shininess(primitive.finish)));
+                colours.push_back(
+                    Shade(base, primitive.normals[i], camera, Shininess(primitive.finish)));
             }
             for (std::size_t i = 0; i + 2 < primitive.indices.size(); i += 3) {
                 const uint32_t a = primitive.indices[i];
                 const uint32_t b = primitive.indices[i + 1];
                 const uint32_t c = primitive.indices[i + 2];
-                rasteriser.Triangle(screen[a], screen[b], screen[c], colours[a], colours[b], colours[c]);
+                rasteriser.Triangle(screen[a], screen[b], screen[c], colours[a], colours[b],
+                                    colours[c]);
             }
         }
     }

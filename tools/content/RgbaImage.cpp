@@ -19,7 +19,8 @@ void AppendBytes(void* context, void* data, int size) {
 
 std::vector<uint8_t> RgbaImage::EncodePng() const {
     std::vector<uint8_t> bytes;
-    if (stbi_write_png_to_func(&AppendBytes, &bytes, width, height, 4, pixels.data(), width * 4) == 0) {
+    if (stbi_write_png_to_func(&AppendBytes, &bytes, width, height, 4, pixels.data(), width * 4) ==
+        0) {
         throw std::runtime_error("PNG encoding failed");
     }
     return bytes;

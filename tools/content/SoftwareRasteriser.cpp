@@ -86,7 +86,8 @@ RgbaImage SoftwareRasteriser::Resolve(int factor) const {
                 pixel[0] = ToSrgb8(colour.r);
                 pixel[1] = ToSrgb8(colour.g);
                 pixel[2] = ToSrgb8(colour.b);
-                pixel[3] = static_cast<uint8_t>(std::lround(255.0f * static_cast<float>(covered) / samples));
+                pixel[3] = static_cast<uint8_t>(
+                    std::lround(255.0f * static_cast<float>(covered) / samples));
             }
         }
     }

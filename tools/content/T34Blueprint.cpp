@@ -40,14 +40,15 @@ PartMesh TopHull(const TankLayout& l) {
     MeshBuilder b;
     const float sideBottom = l.width * 0.5f;
     const float sideTop = 1.1f;
-    b.Use(Finish::PAINT).Hexahedron({glm::vec3(-sideBottom, l.fenderY, REAR_Z + 0.25f),
-                                     glm::vec3(sideBottom, l.fenderY, REAR_Z + 0.25f),
-                                     glm::vec3(sideBottom, l.fenderY, NOSE_Z - 0.25f),
-                                     glm::vec3(-sideBottom, l.fenderY, NOSE_Z - 0.25f),
-                                     glm::vec3(-sideTop, l.deckY, REAR_TOP_Z),
-                                     glm::vec3(sideTop, l.deckY, REAR_TOP_Z),
-                                     glm::vec3(sideTop, l.deckY, GLACIS_TOP_Z),
-                                     glm::vec3(-sideTop, l.deckY, GLACIS_TOP_Z)});
+    b.Use(Finish::PAINT)
+        .Hexahedron({glm::vec3(-sideBottom, l.fenderY, REAR_Z + 0.25f),
+                     glm::vec3(sideBottom, l.fenderY, REAR_Z + 0.25f),
+                     glm::vec3(sideBottom, l.fenderY, NOSE_Z - 0.25f),
+                     glm::vec3(-sideBottom, l.fenderY, NOSE_Z - 0.25f),
+                     glm::vec3(-sideTop, l.deckY, REAR_TOP_Z),
+                     glm::vec3(sideTop, l.deckY, REAR_TOP_Z),
+                     glm::vec3(sideTop, l.deckY, GLACIS_TOP_Z),
+                     glm::vec3(-sideTop, l.deckY, GLACIS_TOP_Z)});
     b.Use(Finish::ACCENT)
         .Box({0, l.deckY + 0.02f, -1.3f}, {0.9f, 0.05f, 0.7f})
         .Cylinder({0.55f, l.deckY + 0.03f, -0.9f}, Axis::Y, 0.14f, 0.06f, 12);
@@ -62,14 +63,13 @@ PartMesh SlopedPlate(float lowZ, float lowY, float highZ, float highY, float hal
     const glm::vec2 normal = glm::vec2(along.y, -along.x) * (lowZ > highZ ? 1.0f : -1.0f);
     const glm::vec2 out = normal * thickness;
     MeshBuilder b;
-    b.Use(Finish::PAINT).Hexahedron({glm::vec3(-halfWidth, lowY, lowZ),
-                                     glm::vec3(halfWidth, lowY, lowZ),
-                                     glm::vec3(halfWidth, lowY + out.y, lowZ + out.x),
-                                     glm::vec3(-halfWidth, lowY + out.y, lowZ + out.x),
-                                     glm::vec3(-halfWidthTop, highY, highZ),
-                                     glm::vec3(halfWidthTop, highY, highZ),
-                                     glm::vec3(halfWidthTop, highY + out.y, highZ + out.x),
-                                     glm::vec3(-halfWidthTop, highY + out.y, highZ + out.x)});
+    b.Use(Finish::PAINT)
+        .Hexahedron({glm::vec3(-halfWidth, lowY, lowZ), glm::vec3(halfWidth, lowY, lowZ),
+                     glm::vec3(halfWidth, lowY + out.y, lowZ + out.x),
+                     glm::vec3(-halfWidth, lowY + out.y, lowZ + out.x),
+                     glm::vec3(-halfWidthTop, highY, highZ), glm::vec3(halfWidthTop, highY, highZ),
+                     glm::vec3(halfWidthTop, highY + out.y, highZ + out.x),
+                     glm::vec3(-halfWidthTop, highY + out.y, highZ + out.x)});
     return b.Build();
 }
 
@@ -93,7 +93,7 @@ PartMesh RearPlate(const TankLayout& l) {
 
 PartMesh Turret(const TankLayout& l) {
     const auto outline = [](float scale, float rear) {
-        std::vector<glm::vec2> points{{0.55f, 1.2f},  {0.95f, 0.6f}, {0.98f, -0.5f},
+        std::vector<glm::vec2> points{{0.55f, 1.2f},  {0.95f, 0.6f},   {0.98f, -0.5f},
                                       {0.8f, -1.15f}, {-0.8f, -1.15f}, {-0.98f, -0.5f},
                                       {-0.95f, 0.6f}, {-0.55f, 1.2f}};
         for (glm::vec2& p : points) {
@@ -102,8 +102,8 @@ PartMesh Turret(const TankLayout& l) {
         return points;
     };
     MeshBuilder b;
-    b.Use(Finish::PAINT).Loft({{outline(1.0f, 1.0f), l.deckY}, {outline(0.78f, 0.92f), l.deckY + 0.72f}},
-                              false);
+    b.Use(Finish::PAINT)
+        .Loft({{outline(1.0f, 1.0f), l.deckY}, {outline(0.78f, 0.92f), l.deckY + 0.72f}}, false);
     b.Use(Finish::ACCENT)
         .Cylinder({-0.3f, l.deckY + 0.83f, TURRET_Z - 0.35f}, Axis::Y, 0.3f, 0.22f, 16)
         .Box({0.35f, l.deckY + 0.74f, TURRET_Z - 0.2f}, {0.45f, 0.05f, 0.5f})
@@ -125,8 +125,9 @@ PartMesh ChristieSprings(const TankLayout& l) {
         for (int side = -1; side <= 1; side += 2) {
             const float x = static_cast<float>(side) * (l.InnerX() - 0.12f);
             b.Use(Finish::STEEL).Cylinder({x, 0.85f, z + 0.1f}, Axis::Y, 0.09f, 0.6f, 10);
-            b.Use(Finish::ACCENT).Box({static_cast<float>(side) * (l.InnerX() + 0.05f), l.WheelY(), z + 0.15f},
-                                      {0.12f, 0.12f, 0.4f});
+            b.Use(Finish::ACCENT)
+                .Box({static_cast<float>(side) * (l.InnerX() + 0.05f), l.WheelY(), z + 0.15f},
+                     {0.12f, 0.12f, 0.4f});
         }
     }
     return b.Build();
@@ -137,7 +138,8 @@ PartMesh Intake(const TankLayout& l) {
     b.Use(Finish::ACCENT).Box({0, l.deckY + 0.04f, -1.95f}, {1.5f, 0.08f, 0.55f});
     b.Use(Finish::STEEL);
     for (int i = 0; i < 8; ++i) {
-        b.Box({-0.66f + 0.19f * static_cast<float>(i), l.deckY + 0.09f, -1.95f}, {0.05f, 0.03f, 0.5f});
+        b.Box({-0.66f + 0.19f * static_cast<float>(i), l.deckY + 0.09f, -1.95f},
+              {0.05f, 0.03f, 0.5f});
     }
     return b.Build();
 }
@@ -145,8 +147,10 @@ PartMesh Intake(const TankLayout& l) {
 PartMesh Exhaust() {
     MeshBuilder b;
     for (int side = -1; side <= 1; side += 2) {
-        b.Use(Finish::STEEL).Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.92f}, Axis::Z, 0.08f, 0.3f, 12);
-        b.Use(Finish::ACCENT).Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.83f}, Axis::Z, 0.15f, 0.1f, 14);
+        b.Use(Finish::STEEL)
+            .Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.92f}, Axis::Z, 0.08f, 0.3f, 12);
+        b.Use(Finish::ACCENT)
+            .Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.83f}, Axis::Z, 0.15f, 0.1f, 14);
     }
     return b.Build();
 }
@@ -176,19 +180,25 @@ Blueprint T34Blueprint::Make() {
     Blueprint blueprint;
     blueprint.palette = StandardPalette(Srgb(86, 104, 58), Srgb(64, 78, 44));
     auto& p = blueprint.parts;
-    p["Transmission"] = PartShapes::One("Transmission", PartShapes::Transmission({0, 0.75f, -2.45f}, 1.8f));
-    p["Driver's Unit"] = PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 0.8f, 1.75f}));
+    p["Transmission"] =
+        PartShapes::One("Transmission", PartShapes::Transmission({0, 0.75f, -2.45f}, 1.8f));
+    p["Driver's Unit"] =
+        PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 0.8f, 1.75f}));
     p["Suspension"] = PartShapes::One("Suspension", ChristieSprings(l));
     p["Intake"] = PartShapes::One("Intake", Intake(l));
-    p["Cannon Breech"] = PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.3f}, 0.085f));
+    p["Cannon Breech"] =
+        PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.3f}, 0.085f));
     p["Exhaust"] = PartShapes::One("Exhaust", Exhaust());
-    p["Engine"] = PartShapes::One("Engine", PartShapes::Engine({0, 0.9f, -1.75f}, {1.1f, 0.75f, 1.1f}));
-    p["Fuel Tanks"] = PartShapes::BothSides("Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.22f, 1.3f),
-                                            {1.15f, 1.18f, 0.4f});
-    p["Shells"] = PartShapes::One("Shells", PartShapes::ShellRack({0, 0.45f, 0.4f}, 6, 4, 0.085f, 0.6f));
-    p["Machine Gun"] = PartShapes::One("Machine Gun", PartShapes::MachineGun({0.55f, 1.22f, 2.3f}, 0.8f));
-    p["Radiators"] = PartShapes::BothSides("Radiator", PartShapes::Radiator({0, 0, 0}, {0.3f, 0.6f, 1.0f}),
-                                           {0.78f, 0.95f, -1.75f});
+    p["Engine"] =
+        PartShapes::One("Engine", PartShapes::Engine({0, 0.9f, -1.75f}, {1.1f, 0.75f, 1.1f}));
+    p["Fuel Tanks"] = PartShapes::BothSides(
+        "Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.22f, 1.3f), {1.15f, 1.18f, 0.4f});
+    p["Shells"] =
+        PartShapes::One("Shells", PartShapes::ShellRack({0, 0.45f, 0.4f}, 6, 4, 0.085f, 0.6f));
+    p["Machine Gun"] =
+        PartShapes::One("Machine Gun", PartShapes::MachineGun({0.55f, 1.22f, 2.3f}, 0.8f));
+    p["Radiators"] = PartShapes::BothSides(
+        "Radiator", PartShapes::Radiator({0, 0, 0}, {0.3f, 0.6f, 1.0f}), {0.78f, 0.95f, -1.75f});
     p["Dividers"] = PartShapes::One("Dividers", Dividers(l));
     p["Front Plate"] = PartShapes::One("Front Plate", FrontPlate(l));
     p["Rear Plate"] = PartShapes::One("Rear Plate", RearPlate(l));
@@ -196,8 +206,8 @@ Blueprint T34Blueprint::Make() {
     p["Mud Guards"] = PartShapes::Fenders(l, 0.12f);
     p["Bottom Hull"] = PartShapes::One("Bottom Hull", PartShapes::BottomHull(l, 0.4f, 0.3f));
     p["Wheels"] = PartShapes::Wheels(l);
-    p["Exterior Attachments"] = PartShapes::BothSides("External Fuel Drums", SideFuelDrums(),
-                                                      {1.3f, 1.25f, -1.9f});
+    p["Exterior Attachments"] =
+        PartShapes::BothSides("External Fuel Drums", SideFuelDrums(), {1.3f, 1.25f, -1.9f});
     p["Tracks"] = PartShapes::Tracks(l);
     p["Top Hull"] = PartShapes::One("Top Hull", TopHull(l));
     p["Main Gun"] = PartShapes::One("Main Gun", MainGun());

@@ -33,11 +33,12 @@ constexpr float SUPERSTRUCTURE_REAR = -3.0f;
 PartMesh TopHull(const TankLayout& l) {
     const float half = l.width * 0.5f;
     MeshBuilder b;
-    b.Use(Finish::PAINT).Profile({{SUPERSTRUCTURE_REAR, l.fenderY},
-                                  {SUPERSTRUCTURE_FRONT, l.fenderY},
-                                  {SUPERSTRUCTURE_FRONT, l.deckY},
-                                  {SUPERSTRUCTURE_REAR + 0.05f, l.deckY}},
-                                 -half, half);
+    b.Use(Finish::PAINT)
+        .Profile({{SUPERSTRUCTURE_REAR, l.fenderY},
+                  {SUPERSTRUCTURE_FRONT, l.fenderY},
+                  {SUPERSTRUCTURE_FRONT, l.deckY},
+                  {SUPERSTRUCTURE_REAR + 0.05f, l.deckY}},
+                 -half, half);
     b.Use(Finish::ACCENT)
         .Box({-0.55f, l.deckY + 0.02f, -2.2f}, {0.8f, 0.05f, 1.1f})
         .Box({0.55f, l.deckY + 0.02f, -2.2f}, {0.8f, 0.05f, 1.1f})
@@ -66,8 +67,9 @@ PartMesh FrontPlates(const TankLayout& l) {
 
 PartMesh RearPlate(const TankLayout& l) {
     MeshBuilder b;
-    b.Use(Finish::PAINT).Box({0, (l.bellyY + l.deckY) * 0.5f + 0.1f, SUPERSTRUCTURE_REAR - 0.05f},
-                             {l.InnerX() * 2.0f + 0.2f, l.deckY - l.bellyY - 0.2f, 0.1f});
+    b.Use(Finish::PAINT)
+        .Box({0, (l.bellyY + l.deckY) * 0.5f + 0.1f, SUPERSTRUCTURE_REAR - 0.05f},
+             {l.InnerX() * 2.0f + 0.2f, l.deckY - l.bellyY - 0.2f, 0.1f});
     b.Use(Finish::STEEL)
         .Cylinder({-0.5f, l.deckY + 0.05f, SUPERSTRUCTURE_REAR - 0.2f}, Axis::Y, 0.09f, 0.7f, 10)
         .Cylinder({0.5f, l.deckY + 0.05f, SUPERSTRUCTURE_REAR - 0.2f}, Axis::Y, 0.09f, 0.7f, 10);
@@ -82,11 +84,14 @@ PartMesh Turret(const TankLayout& l) {
     MeshBuilder b;
     const float bottom = l.deckY;
     const float top = bottom + 0.88f;
-    b.Use(Finish::PAINT).Loft(
-        {{MeshBuilder::RoundedRectangle({0, TURRET_Z - 0.05f}, {1.12f, 1.35f}, 0.75f, 6), bottom},
-         {MeshBuilder::RoundedRectangle({0, TURRET_Z - 0.05f}, {1.1f, 1.33f}, 0.73f, 6), top - 0.1f},
-         {MeshBuilder::RoundedRectangle({0, TURRET_Z - 0.05f}, {1.02f, 1.25f}, 0.68f, 6), top}},
-        false);
+    b.Use(Finish::PAINT)
+        .Loft(
+            {{MeshBuilder::RoundedRectangle({0, TURRET_Z - 0.05f}, {1.12f, 1.35f}, 0.75f, 6),
+              bottom},
+             {MeshBuilder::RoundedRectangle({0, TURRET_Z - 0.05f}, {1.1f, 1.33f}, 0.73f, 6),
+              top - 0.1f},
+             {MeshBuilder::RoundedRectangle({0, TURRET_Z - 0.05f}, {1.02f, 1.25f}, 0.68f, 6), top}},
+            false);
     b.Box({0, bottom + 0.44f, TURRET_Z + 1.28f}, {2.0f, 0.8f, 0.2f});
     b.Use(Finish::ACCENT)
         .Cylinder({-0.5f, top + 0.12f, TURRET_Z - 0.75f}, Axis::Y, 0.33f, 0.26f, 18)
@@ -118,7 +123,8 @@ PartShapes::Pieces MachineGuns(const TankLayout&) {
     ball.Use(Finish::ACCENT).Cylinder({0, 0, 0.05f}, Axis::Z, 0.14f, 0.14f, 14);
     ball.Merge(PartShapes::MachineGun({0, 0, -0.2f}, 0.85f));
     return {{"Hull Machine Gun", ball.Build(), {0.85f, 1.62f, SUPERSTRUCTURE_FRONT + 0.1f}},
-            {"Coaxial Machine Gun", PartShapes::MachineGun({0, 0, 0}, 0.7f),
+            {"Coaxial Machine Gun",
+             PartShapes::MachineGun({0, 0, 0}, 0.7f),
              {0.42f, GUN_Y + 0.05f, TURRET_Z + 1.15f}}};
 }
 
@@ -129,32 +135,38 @@ Blueprint TigerBlueprint::Make() {
     Blueprint blueprint;
     blueprint.palette = StandardPalette(Srgb(196, 170, 108), Srgb(146, 124, 78));
     auto& p = blueprint.parts;
-    p["Transmission"] = PartShapes::One("Transmission", PartShapes::Transmission({0, 0.8f, 2.3f}, 1.9f));
-    p["Engine"] = PartShapes::One("Engine", PartShapes::Engine({0, 1.05f, -2.1f}, {1.2f, 0.8f, 1.3f}));
-    p["Turret Base"] = PartShapes::One("Turret Base", PartShapes::TurretRing({0, l.deckY, TURRET_Z}, 0.95f));
+    p["Transmission"] =
+        PartShapes::One("Transmission", PartShapes::Transmission({0, 0.8f, 2.3f}, 1.9f));
+    p["Engine"] =
+        PartShapes::One("Engine", PartShapes::Engine({0, 1.05f, -2.1f}, {1.2f, 0.8f, 1.3f}));
+    p["Turret Base"] =
+        PartShapes::One("Turret Base", PartShapes::TurretRing({0, l.deckY, TURRET_Z}, 0.95f));
     p["Ventilation"] = PartShapes::One("Ventilation", PartShapes::Fans({0, 1.62f, -1.2f}, 2, 0.3f));
     p["Suspension"] = PartShapes::One("Suspension", PartShapes::TorsionBars(l));
-    p["Driver's Unit"] = PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.75f, 1.1f, 2.0f}));
-    p["Cannon Breech"] = PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.55f}, 0.088f));
-    p["Radiators"] = PartShapes::BothSides("Radiator", PartShapes::Radiator({0, 0, 0}, {0.45f, 0.55f, 1.0f}),
-                                           {1.05f, 1.5f, -2.1f});
-    p["Shells"] = PartShapes::BothSides("Shell Rack", PartShapes::ShellRack({0, 0, 0}, 2, 8, 0.088f, 0.62f),
-                                        {1.35f, l.fenderY + 0.02f, 0.4f});
-    p["Fuel Tanks"] = PartShapes::BothSides("Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.26f, 0.9f),
-                                            {0.75f, 0.85f, -1.0f});
+    p["Driver's Unit"] =
+        PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.75f, 1.1f, 2.0f}));
+    p["Cannon Breech"] =
+        PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.55f}, 0.088f));
+    p["Radiators"] = PartShapes::BothSides(
+        "Radiator", PartShapes::Radiator({0, 0, 0}, {0.45f, 0.55f, 1.0f}), {1.05f, 1.5f, -2.1f});
+    p["Shells"] =
+        PartShapes::BothSides("Shell Rack", PartShapes::ShellRack({0, 0, 0}, 2, 8, 0.088f, 0.62f),
+                              {1.35f, l.fenderY + 0.02f, 0.4f});
+    p["Fuel Tanks"] = PartShapes::BothSides(
+        "Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.26f, 0.9f), {0.75f, 0.85f, -1.0f});
     p["Rear Plate"] = PartShapes::One("Rear Plate", RearPlate(l));
     p["Track Plates"] = PartShapes::BothSides(
         "Spare Links", PartShapes::SpareTrackLinks({0, 0, 0}, 6, 0.5f, Axis::Z),
         {1.15f, l.deckY + 0.45f, TURRET_Z - 0.1f});
     p["Front Plates"] = PartShapes::One("Front Plates", FrontPlates(l));
     p["Machine Guns"] = MachineGuns(l);
-    p["Side Skirts"] = PartShapes::BothSides("Side Skirt", SideSkirt(l),
-                                             {l.TrackCentreX(), l.fenderY - 0.02f, 0});
+    p["Side Skirts"] =
+        PartShapes::BothSides("Side Skirt", SideSkirt(l), {l.TrackCentreX(), l.fenderY - 0.02f, 0});
     p["Turret"] = PartShapes::One("Turret", Turret(l));
     p["Bottom Hull"] = PartShapes::One("Bottom Hull", PartShapes::BottomHull(l, 0.55f, 0.3f));
     p["Wheels"] = PartShapes::Wheels(l);
-    p["Exterior Attachments"] = PartShapes::BothSides(
-        "Stowage", PartShapes::Stowage(4.0f), {l.width * 0.5f - 0.25f, l.deckY, -0.2f});
+    p["Exterior Attachments"] = PartShapes::BothSides("Stowage", PartShapes::Stowage(4.0f),
+                                                      {l.width * 0.5f - 0.25f, l.deckY, -0.2f});
     p["Tracks"] = PartShapes::Tracks(l);
     p["Top Hull"] = PartShapes::One("Top Hull", TopHull(l));
     p["Main Gun"] = PartShapes::One("Main Gun", MainGun());

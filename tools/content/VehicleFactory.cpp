@@ -23,8 +23,7 @@ Blueprint BlueprintFor(VehicleType type) {
         case VehicleType::COMING_SOON:
             break;
     }
-    throw std::runtime_error("no blueprint for vehicle type " +
-                             std::string(VehicleTypeName(type)));
+    throw std::runtime_error("no blueprint for vehicle type " + std::string(VehicleTypeName(type)));
 }
 
 }  // namespace
@@ -45,7 +44,8 @@ ProceduralVehicle VehicleFactory::Build(const VehicleGameDesign& design) {
         blueprint.parts.erase(found);
     }
     if (!blueprint.parts.empty()) {
-        throw std::runtime_error(vehicle.key + ": geometry for \"" + blueprint.parts.begin()->first +
+        throw std::runtime_error(vehicle.key + ": geometry for \"" +
+                                 blueprint.parts.begin()->first +
                                  "\", which the design does not have");
     }
     return vehicle;
