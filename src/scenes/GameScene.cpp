@@ -16,6 +16,7 @@
 #include "persistence/SaveData.h"
 #include "scenes/UICurrencyTexts.h"
 #include "scenes/UIWindowButton.h"
+#include "services/AnalyticsReporter.h"
 #include "services/AudioManager.h"
 #include "services/UISettings.h"
 #include "ui/shops/UIController.h"
@@ -175,6 +176,10 @@ void Build(engine::Scene& scene, engine::World& world, GameScene::Services servi
     ProductionBoostController::Instance().SetClock(world.GetClock());
     BuildGameManager(scene, services);
     AudioManager& audio = BuildAudio(scene);
+    if (services.attribution != nullptr) {
+        scene.CreateRoot("Analytics").AddComponent<AnalyticsReporter>(*services.attribution,
+                                                                     services.attributionSettings);
+    }
 
     GameObject& canvas = scene.CreateRoot("Canvas");
     auto& rect = canvas.AddComponent<engine::RectTransform>();

@@ -6,6 +6,8 @@
 #include "engine/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/SaveBackup.h"
+#include "services/AttributionService.h"
+#include "services/AttributionSettings.h"
 
 namespace tankyard {
 
@@ -20,6 +22,7 @@ namespace tankyard {
 //                                            MoneyController, CrystalsController, SaveData
 //   Audio                                    AudioManager; one child AudioSource per clip,
 //                                            named after it ("HubMusic", "BuyUpgradeSound", ...)
+//   Analytics                                AnalyticsReporter, when the services name a service
 //   Canvas/Hub                               UIController, UICurrencyTexts
 //   Canvas/Hub/CashText                      the cash balance
 //   Canvas/Hub/CrystalsText                  the crystal count
@@ -53,6 +56,10 @@ public:
         engine::PreferenceStore& preferences;
         // Where a save that fails to load is kept before a new one starts.
         SaveBackup& damagedSaveBackup;
+        // The attribution service the analytics events are reported to, with its account
+        // values; without a service nothing is reported.
+        AttributionService* attribution = nullptr;
+        AttributionSettings attributionSettings;
     };
 
     GameScene() = delete;

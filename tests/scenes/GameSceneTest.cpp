@@ -100,6 +100,14 @@ TEST_F(GameSceneTest, SettingsWindowSwitchesMusicAndSoundAndTheSwitchesSurviveAR
     EXPECT_TRUE(restarted.automation.Find(std::string(GameScene::SOUND_TOGGLE) + "/On").ActiveSelf());
 }
 
+TEST_F(GameSceneTest, CrystalPacksBoughtInTheStoreAreReported) {
+    GameSceneWorld game(store, backup);
+    game.headless.FindObjectOfType<CrystalsController>()->BuyCrystals(50);
+    ASSERT_EQ(game.attribution.Events().size(), 1u);
+    EXPECT_EQ(game.attribution.Events()[0].name, "buy_crystals_50");
+    EXPECT_EQ(game.Read(GameScene::CRYSTALS_TEXT), "60");
+}
+
 // Every hub widget lies on the screen and none covers another, upright and turned.
 TEST_F(GameSceneTest, HubFitsBothOrientations) {
     const std::vector<std::string_view> widgets = {

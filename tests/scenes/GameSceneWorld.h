@@ -11,6 +11,7 @@
 #include "persistence/SaveBackup.h"
 #include "scenes/GameScene.h"
 #include "services/AudioManager.h"
+#include "services/RecordingAttributionService.h"
 
 namespace tankyard::testing {
 
@@ -21,7 +22,7 @@ public:
     GameSceneWorld(engine::PreferenceStore& store, SaveBackup& backup, int screenWidth = 540, int screenHeight = 960)
         : ui(headless.GetWorld()), automation(headless, ui) {
         headless.GetWorld().GetScreen().SetSize(screenWidth, screenHeight);
-        GameScene::Register(headless.GetWorld(), {store, backup});
+        GameScene::Register(headless.GetWorld(), {store, backup, &attribution, {"developer-key", "Analytics"}});
         headless.LoadScene(GameScene::NAME);
         money = headless.FindObjectOfType<MoneyController>();
         audio = headless.FindObjectOfType<AudioManager>();
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] std::string Read(std::string_view path) const { return automation.ReadText(path); }
 
     ScopedSingletonReset singletons;
+    RecordingAttributionService attribution;
     engine::HeadlessWorld headless;
     engine::UiSystem ui;
     engine::UiAutomation automation;
