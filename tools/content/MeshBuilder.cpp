@@ -223,7 +223,7 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Section>& sections, bool smooth
 }
 
 MeshBuilder& MeshBuilder::Belt(const std::vector<glm::vec2>& zyPoints, float thickness, float x0,
-                               float x1) {
+                               float x1, float cleatSpacing) {
     const std::vector<glm::vec2> outer = ConvexHull(zyPoints);
     const std::size_t count = outer.size();
     // Outward normals of the counter-clockwise hull's edges, in (z, y).
@@ -247,6 +247,27 @@ MeshBuilder& MeshBuilder::Belt(const std::vector<glm::vec2>& zyPoints, float thi
              {x0 - x1, 0, 0});
         Flat({at(outer[i], x1), at(outer[j], x1), at(inner[j], x1), at(inner[i], x1)},
              {x1 - x0, 0, 0});
+    }
+    // Cleats stand on the outer surface at equal distances along it.
+    const float inset = (x1 - x0) * 0.06f;
+    float nextCleat = cleatSpacing * 0.5f;
+    float travelled = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec2 start = outer[i];
+        const glm::vec2 edge = outer[(i + 1) % count] - start;
+        const float length = glm::length(edge);
+        const glm::vec2 tangent = edge / length;
+        const glm::vec2 lift = edgeNormals[i] * (thickness * 0.4f);
+        for (; nextCleat < travelled + length; nextCleat += cleatSpacing) {
+            const glm::vec2 centre = start + tangent * (nextCleat - travelled);
+            const glm::vec2 back = centre - tangent * (cleatSpacing * 0.18f);
+            const glm::vec2 front = centre + tangent * (cleatSpacing * 0.18f);
+            const float a = x0 + inset;
+            const float b = x1 - inset;
+            Hexahedron({at(back, a), at(back, b), at(front, b), at(front, a), at(back + lift, a),
+                        at(back + lift, b), at(front + lift, b), at(front + lift, a)});
+        }
+        travelled += length;
     }
     return *this;
 }

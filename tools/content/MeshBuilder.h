@@ -38,8 +38,9 @@ public:
     };
     MeshBuilder& Loft(const std::vector<Section>& sections, bool smooth);
     // A closed belt around the convex hull of the given (z, y) points, thickness inward,
-    // spanning x0 to x1: a track around its wheels.
-    MeshBuilder& Belt(const std::vector<glm::vec2>& zyPoints, float thickness, float x0, float x1);
+    // spanning x0 to x1, with a cleat across it every cleatSpacing: a track around its wheels.
+    MeshBuilder& Belt(const std::vector<glm::vec2>& zyPoints, float thickness, float x0, float x1,
+                      float cleatSpacing);
 
     // Appends a mesh built elsewhere, moved by offset, keeping each primitive's finish.
     MeshBuilder& Merge(const PartMesh& mesh, glm::vec3 offset = glm::vec3(0.0f));

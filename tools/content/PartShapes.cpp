@@ -67,7 +67,7 @@ PartShapes::Pieces PartShapes::Tracks(const TankLayout& layout) {
     }
     MeshBuilder builder;
     const float half = layout.trackWidth * 0.5f;
-    builder.Use(Finish::STEEL).Belt(points, t, -half, half);
+    builder.Use(Finish::STEEL).Belt(points, t, -half, half, 0.17f);
     return BothSides("Track", builder.Build(), {layout.TrackCentreX(), 0, 0});
 }
 
