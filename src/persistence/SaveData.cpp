@@ -179,6 +179,13 @@ void SaveData::LoadParts(const std::pair<std::string, std::string>& keys, Vehicl
         throw std::out_of_range(upgradesKey + " lists fewer entries than " + stagesKey + ".");
     }
     for (std::size_t i = 0; i < stages.size(); ++i) {
+        // A stage outside the part's range would make its production negative or unbounded.
+        if (stages[i] < 0 || stages[i] > parts[i].StagesCount()) {
+            loadingKey_ = stagesKey;
+            throw std::out_of_range(stagesKey + " gives part " + std::to_string(i + 1) + " the stage " +
+                                    std::to_string(stages[i]) + " outside 0 to " +
+                                    std::to_string(parts[i].StagesCount()) + ".");
+        }
         parts[i].SetStage(stages[i]);
         parts[i].SetUpgradeLevel(upgrades[i]);
     }

@@ -63,17 +63,21 @@ void CheckAvailableBoosts(std::string_view text) {
     }
 }
 
-Check PartList(std::size_t partCount, bool upgradeLevels) {
-    return [partCount, upgradeLevels](std::string_view text) {
+// The stage list is checked against each part's stage count, the upgrade list against the
+// upgrade levels.
+Check PartList(const VehicleGameDesign& design, bool upgradeLevels) {
+    return [&design, upgradeLevels](std::string_view text) {
         const std::vector<int> values = SaveText::ParseIntList(text);
-        if (values.size() > partCount) {
-            throw std::invalid_argument("the vehicle has only " + std::to_string(partCount) + " parts.");
+        const auto& parts = design.Parts();
+        if (values.size() > parts.size()) {
+            throw std::invalid_argument("the vehicle has only " + std::to_string(parts.size()) + " parts.");
         }
-        const bool levelsInRange = std::all_of(values.begin(), values.end(), [](int level) {
-            return level >= 0 && level <= VehiclePartModel::MAX_UPGRADE_LEVEL;
-        });
-        if (upgradeLevels && !levelsInRange) {
-            throw std::invalid_argument("upgrade levels run from 0 to 5.");
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int highest = upgradeLevels ? VehiclePartModel::MAX_UPGRADE_LEVEL : parts[i]->StagesCount;
+            if (values[i] < 0 || values[i] > highest) {
+                throw std::invalid_argument("entry " + std::to_string(i + 1) + " must lie between 0 and " +
+                                            std::to_string(highest) + ".");
+            }
         }
     };
 }
@@ -100,9 +104,8 @@ std::map<std::string, Check, std::less<>> MakeChecks() {
         {std::string(SaveKeys::LAST_FREE_BOOST_GIVEAWAY_TIME), CheckTime},
     };
     for (const auto& [type, design] : GameDesign::VEHICLES_BY_TYPE()) {
-        const std::size_t partCount = design->Parts().size();
-        checks.emplace(SaveKeys::BuiltPartsKey(type), PartList(partCount, false));
-        checks.emplace(SaveKeys::UpgradesKey(type), PartList(partCount, true));
+        checks.emplace(SaveKeys::BuiltPartsKey(type), PartList(*design, false));
+        checks.emplace(SaveKeys::UpgradesKey(type), PartList(*design, true));
     }
     return checks;
 }
