@@ -168,20 +168,17 @@ void BM_HubFrame(benchmark::State& state)
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
 // Both kinds of frame in turn, so that both see the same machine state, and their ratio.
-void BM_HubOverEmptyRatio(benchmark::State& state)
+template <typename DrawHub>
+void MeasureRatio(benchmark::State& state, Fixture& fixture, DrawHub drawHub)
 {
-    Fixture* fixture = SharedFixture(state);
-    if (fixture == nullptr) {
-        return;
-    }
     using Clock = std::chrono::steady_clock;
     Clock::duration empty{};
     Clock::duration drawn{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        fixture->EmptyFrame();
+        fixture.EmptyFrame();
         const auto middle = Clock::now();
-        fixture->shell.DrawFrame();
+        drawHub();
         const auto end = Clock::now();
         empty += middle - start;
         drawn += end - middle;
@@ -191,7 +188,31 @@ void BM_HubOverEmptyRatio(benchmark::State& state)
     state.counters["hub_ms"] = std::chrono::duration<double, std::milli>(drawn).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(empty);
 }
+
+// The hub as it mostly is between two production ticks: nothing on it changed.
+void BM_HubOverEmptyRatio(benchmark::State& state)
+{
+    if (Fixture* fixture = SharedFixture(state)) {
+        MeasureRatio(state, *fixture, [fixture] { fixture->shell.DrawFrame(); });
+    }
+}
 BENCHMARK(BM_HubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The hub with its cash text changed before every frame, so every frame is drawn anew.
+void BM_ChangingHubOverEmptyRatio(benchmark::State& state)
+{
+    Fixture* fixture = SharedFixture(state);
+    if (fixture == nullptr) {
+        return;
+    }
+    auto* cash = fixture->world.FindObject("Canvas/TopBar/Cash")->GetComponent<engine::Text>();
+    int amount = 0;
+    MeasureRatio(state, *fixture, [fixture, cash, &amount] {
+        cash->SetText("$ " + std::to_string(++amount));
+        fixture->shell.DrawFrame();
+    });
+}
+BENCHMARK(BM_ChangingHubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

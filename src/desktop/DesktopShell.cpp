@@ -13,18 +13,27 @@ namespace {
 // How long a minimised game sleeps between looks at its events.
 constexpr int MINIMISED_WAIT_MILLISECONDS = 100;
 
-std::unique_ptr<MixerAudioOutput> OpenAudio(engine::Log& log, float musicVolume, float effectsVolume)
+std::vector<DesktopShell::Clip> SynthesizeClips()
+{
+    using Kind = MixerAudioOutput::ClipKind;
+    std::vector<DesktopShell::Clip> clips;
+    for (const auto& name : SoundSynthesizer::SOUND_NAMES()) {
+        clips.push_back({name, Kind::Effect, SoundSynthesizer::Sound(name)});
+    }
+    clips.push_back({std::string(SoundSynthesizer::MUSIC_NAME), Kind::Music, SoundSynthesizer::MusicLoop()});
+    return clips;
+}
+
+std::unique_ptr<MixerAudioOutput> OpenAudio(
+    engine::Log& log, float musicVolume, float effectsVolume, const std::vector<DesktopShell::Clip>& clips)
 {
     auto output = MixerAudioOutput::Open(log, {musicVolume, effectsVolume});
     if (!output) {
         return nullptr;
     }
-    using Kind = MixerAudioOutput::ClipKind;
-    for (const auto& name : SoundSynthesizer::SOUND_NAMES()) {
-        output->AddClip(name, Kind::Effect, SoundSynthesizer::Sound(name), SoundSynthesizer::SAMPLE_RATE);
+    for (const auto& clip : clips) {
+        output->AddClip(clip.name, clip.kind, clip.samples, SoundSynthesizer::SAMPLE_RATE);
     }
-    output->AddClip(std::string(SoundSynthesizer::MUSIC_NAME), Kind::Music, SoundSynthesizer::MusicLoop(),
-        SoundSynthesizer::SAMPLE_RATE);
     return output;
 }
 
@@ -34,6 +43,7 @@ DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Opt
     : world(world)
     , ui(ui)
     , options(options)
+    , synthesizedClips(std::async(std::launch::async, SynthesizeClips))
     , window(options.window)
     , uiPainter(fonts)
 {
@@ -43,7 +53,7 @@ DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Opt
     }
     const glm::ivec2 size = window.Size();
     world.GetScreen().SetSize(size.x, size.y);
-    if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume)) {
+    if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume, synthesizedClips.get())) {
         world.SetAudioOutput(std::move(audio));
     }
 }
@@ -120,11 +130,20 @@ void DesktopShell::ApplyScreenSleep()
 void DesktopShell::DrawFrame()
 {
     const glm::ivec2 drawable = window.DrawableSize();
-    window.BeginFrame();
-    sceneRenderer.DrawBackdrop(drawable, SceneCamera::Find(world, drawable));
+    const CameraView camera = SceneCamera::Find(world, drawable);
     const auto items = ui.BuildDrawList();
-    uiPainter.Paint(items, pointerInput.MouseHeldAt(), *ImGui::GetBackgroundDrawList());
-    window.EndFrame();
+    const auto pressedAt = pointerInput.MouseHeldAt();
+    std::string signature = UiPainter::Signature(items, pressedAt);
+    if (drawable != frame.Size() || camera != frameCamera || signature != frameSignature) {
+        frame.Resize(drawable);
+        sceneRenderer.DrawBackdrop(frame, camera);
+        window.BeginFrame();
+        uiPainter.Paint(items, pressedAt, *ImGui::GetBackgroundDrawList());
+        window.EndFrame();
+        frameCamera = camera;
+        frameSignature = std::move(signature);
+    }
+    frame.CopyToWindow();
     if (options.captureFrames) {
         lastFrame = FrameCapture::ReadBackBuffer(drawable);
     }

@@ -2,6 +2,8 @@
 
 #include "desktop/DesktopWindow.h"
 #include "desktop/FrameCapture.h"
+#include "desktop/MixerAudioOutput.h"
+#include "desktop/OffscreenTarget.h"
 #include "desktop/PointerInput.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/UiFonts.h"
@@ -10,8 +12,11 @@
 #include "engine/World.h"
 #include "engine/ui/UiSystem.h"
 
+#include <future>
 #include <memory>
+#include <vector>
 #include <optional>
+#include <string>
 
 namespace tankyard {
 
@@ -25,6 +30,13 @@ public:
         float effectsVolume = 1.0F;
         // Keep the pixels of every drawn frame, so the last one can be saved as a screenshot.
         bool captureFrames = false;
+    };
+
+    // A synthesised sound, made while the window opens.
+    struct Clip {
+        std::string name;
+        MixerAudioOutput::ClipKind kind;
+        std::vector<float> samples;
     };
 
     // Opens the window and the sound device and gives the world its audio output, screen size
@@ -42,7 +54,8 @@ public:
     // Whether a frame should be stepped and drawn now (not while minimised).
     bool IsShowing() const;
 
-    // Draws the world's current state and shows it.
+    // Draws the world's current state and shows it. A frame that would look exactly like the
+    // previous one shows the previous picture again instead of drawing it anew.
     void DrawFrame();
 
     // The pixels of the last drawn frame, when frames are captured.
@@ -57,10 +70,17 @@ private:
     engine::World& world;
     engine::UiSystem& ui;
     Options options;
+    // Made on another thread while the window and its GL context are created, which takes
+    // about as long; declared before the window so that it starts first.
+    std::future<std::vector<Clip>> synthesizedClips;
     DesktopWindow window;
     UiFonts fonts;
     SceneRenderer sceneRenderer;
     UiPainter uiPainter;
+    // The last drawn picture and what it showed.
+    OffscreenTarget frame;
+    std::optional<CameraView> frameCamera;
+    std::string frameSignature;
     PointerInput pointerInput;
     std::optional<FrameCapture> lastFrame;
     std::optional<engine::SleepTimeout> appliedSleepTimeout;

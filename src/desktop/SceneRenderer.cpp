@@ -113,14 +113,25 @@ SceneRenderer::~SceneRenderer()
     glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
-void SceneRenderer::DrawBackdrop(glm::ivec2 drawableSize, const CameraView& camera)
+void SceneRenderer::DrawBackdrop(const OffscreenTarget& frame, const CameraView& camera)
 {
-    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    if (frame.Size() != backdrop.Size() || camera != backdropCamera) {
+        RenderBackdrop(frame.Size(), camera);
+    }
+    backdrop.CopyTo(frame);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::RenderBackdrop(glm::ivec2 size, const CameraView& camera)
+{
+    backdrop.Resize(size);
+    backdrop.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(Palette::SKY_HORIZON.r, Palette::SKY_HORIZON.g, Palette::SKY_HORIZON.b, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(camera);
     DrawGround(camera);
+    backdropCamera = camera;
 }
 
 void SceneRenderer::DrawSky(const CameraView& camera)

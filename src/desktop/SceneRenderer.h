@@ -1,7 +1,10 @@
 #pragma once
 
 #include "desktop/GpuMesh.h"
+#include "desktop/OffscreenTarget.h"
 #include "desktop/ShaderProgram.h"
+
+#include <optional>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -18,10 +21,17 @@ struct CameraView {
 
     // The yard seen from above and in front, for frames without a camera of the game.
     static CameraView Default(float aspect);
+
+    bool operator==(const CameraView&) const = default;
 };
 
 // Draws the 3D part of a frame: a sky gradient behind everything and the yard's ground plane,
 // then any mesh with the lit shader. Needs the window's GL context.
+//
+// Sky and ground change only with the camera and the window size, so they are drawn once into
+// an offscreen picture and copied into each frame from there: a software renderer spends most
+// of a frame shading those full-screen surfaces otherwise. Meshes are drawn over the copy with
+// a cleared depth buffer; they stand on the ground, so it never needs to hide them.
 class SceneRenderer {
 public:
     SceneRenderer();
@@ -29,8 +39,8 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
-    // Clears the frame to the sky and draws the ground.
-    void DrawBackdrop(glm::ivec2 drawableSize, const CameraView& camera);
+    // Fills the frame with the sky and the ground and leaves the frame bound.
+    void DrawBackdrop(const OffscreenTarget& frame, const CameraView& camera);
 
     // One mesh, lit by the sun and faded into the haze with distance like the ground.
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, const CameraView& camera);
@@ -46,6 +56,7 @@ private:
         float gridStrength;
     };
 
+    void RenderBackdrop(glm::ivec2 size, const CameraView& camera);
     void DrawSky(const CameraView& camera);
     void DrawLit(const GpuMesh& mesh, const glm::mat4& model, const Surface& surface, const CameraView& camera);
     void DrawGround(const CameraView& camera);
@@ -54,6 +65,8 @@ private:
     ShaderProgram litProgram;
     GpuMesh ground;
     unsigned int emptyVertexArray = 0;
+    OffscreenTarget backdrop;
+    std::optional<CameraView> backdropCamera;
 };
 
 }  // namespace tankyard

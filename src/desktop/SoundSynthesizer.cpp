@@ -14,6 +14,8 @@ namespace {
 
 constexpr double RATE = SoundSynthesizer::SAMPLE_RATE;
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
+// Below this a decaying partial is more than 100 dB down and no longer worth computing.
+constexpr double INAUDIBLE = 1e-5;
 
 double MidiFrequency(double note)
 {
@@ -74,16 +76,22 @@ public:
         const auto count = static_cast<std::size_t>(voice.length * RATE);
         // A short fade at the end keeps a cut-off tail from clicking.
         const double fade = std::min(0.01, voice.length / 4);
+        const auto fadeStart = static_cast<std::size_t>(std::max(0.0, (voice.length - fade) * RATE));
+        std::vector<double> notes(count, 0.0);
+        for (const auto& partial : voice.partials) {
+            AddPartial(voice, partial, notes);
+        }
+        // The attack as 1 - e^(-t / attack), its exponential kept up by one multiplication
+        // per sample; sums of thousands of notes would spend most of their time in exp().
+        const double attackStep = std::exp(-1.0 / (voice.attack * RATE));
+        double attackLeft = 1.0;
         for (std::size_t i = 0; i < count; ++i) {
-            const double t = static_cast<double>(i) / RATE;
-            const double rise = 1.0 - std::exp(-t / voice.attack);
-            const double fall = std::min(1.0, (voice.length - t) / fade);
-            double value = 0.0;
-            for (const auto& partial : voice.partials) {
-                const double envelope = std::exp(-t * partial.decayFactor / voice.decay);
-                value += partial.amplitude * envelope * std::sin(TWO_PI * voice.frequency * partial.ratio * t);
+            double value = notes[i] * (1.0 - attackLeft);
+            attackLeft *= attackStep;
+            if (i >= fadeStart) {
+                value *= std::max(0.0, voice.length - static_cast<double>(i) / RATE) / fade;
             }
-            Add(first + i, voice.loudness * rise * fall * value);
+            Add(first + i, voice.loudness * value);
         }
     }
 
@@ -137,6 +145,35 @@ public:
     }
 
 private:
+    // One decaying sine added into `notes`. The sine comes from a turning unit vector and the
+    // decay from a factor per sample, both re-normalised now and then so that rounding cannot
+    // build up over a long note.
+    static void AddPartial(const Voice& voice, const Partial& partial, std::vector<double>& notes)
+    {
+        const double step = TWO_PI * voice.frequency * partial.ratio / RATE;
+        const double turnCos = std::cos(step);
+        const double turnSin = std::sin(step);
+        const double decayStep = std::exp(-partial.decayFactor / (voice.decay * RATE));
+        double c = 1.0;
+        double sine = 0.0;
+        double envelope = partial.amplitude;
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            notes[i] += envelope * sine;
+            const double nextCos = c * turnCos - sine * turnSin;
+            sine = c * turnSin + sine * turnCos;
+            c = nextCos;
+            envelope *= decayStep;
+            if (envelope < INAUDIBLE) {
+                break;
+            }
+            if ((i & 1023U) == 1023U) {
+                const double length = std::hypot(c, sine);
+                c /= length;
+                sine /= length;
+            }
+        }
+    }
+
     std::vector<float> samples;
     bool loop;
 };

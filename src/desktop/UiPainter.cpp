@@ -126,8 +126,7 @@ void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2
         drawList.PushClipRect(TopLeft(item.clip), BottomRight(item.clip), true);
         const int firstVertex = drawList.VtxBuffer.Size;
         if (item.image != nullptr) {
-            const bool pressed = pressedAt && item.rect.Contains(*pressedAt) && item.clip.Contains(*pressedAt);
-            PaintImage(item, pressed, drawList);
+            PaintImage(item, IsPressed(item, pressedAt), drawList);
         } else if (item.text != nullptr) {
             PaintText(item, drawList);
         }
@@ -138,6 +137,48 @@ void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2
     }
 }
 
+bool UiPainter::IsPressed(const UiDrawItem& item, std::optional<glm::vec2> pressedAt)
+{
+    return pressedAt && item.rect.Contains(*pressedAt) && item.clip.Contains(*pressedAt);
+}
+
+std::string UiPainter::Signature(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt)
+{
+    std::string bytes;
+    const auto add = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const auto& item : items) {
+        add(item.rect);
+        add(item.clip);
+        add(item.pivot);
+        add(item.rotationDegrees);
+        if (item.image != nullptr) {
+            const auto look = UiTheme::LookOfImage(item, IsPressed(item, pressedAt));
+            add(look.role);
+            add(look.top);
+            add(look.bottom);
+            add(look.border);
+            add(look.shadow);
+            add(look.cornerRadius);
+            add(look.sink);
+            add(item.image->FillMethod());
+            add(item.image->FillAmount());
+        } else if (item.text != nullptr) {
+            const auto look = UiTheme::LookOfText(item);
+            add(look.color);
+            add(look.weight);
+            add(look.runColors);
+            add(item.text->FontSize());
+            add(item.text->GetAlignment());
+            const std::string& text = item.text->GetText();
+            add(text.size());
+            bytes += text;
+        }
+    }
+    return bytes;
+}
+
 void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) const
 {
     const auto look = UiTheme::LookOfImage(item, pressed);
@@ -146,9 +187,13 @@ void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& dra
     const ImVec2 min = TopLeft(rect);
     const ImVec2 max = BottomRight(rect);
     if (look.shadow) {
+        // Only the strip below the widget shows, so only that much is drawn: the widget
+        // covers the rest, and every covered pixel costs a software renderer as much.
         const float drop = look.role == UiTheme::Role::Button ? 3.0F : 4.0F;
-        drawList.AddRectFilled(ImVec2(min.x, min.y + drop), ImVec2(max.x, max.y + drop),
-            ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)), look.cornerRadius);
+        const float strip = std::max(look.cornerRadius, drop);
+        drawList.AddRectFilled(ImVec2(min.x, max.y + drop - 2.0F * strip), ImVec2(max.x, max.y + drop),
+            ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)), look.cornerRadius,
+            ImDrawFlags_RoundCornersBottom);
     }
     const auto& image = *item.image;
     if (image.FillMethod() == engine::ImageFillMethod::Radial360) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 #include <glm/vec2.hpp>
 
@@ -22,7 +23,13 @@ public:
     // `pressedAt` is where the pointer is held down, if it is.
     void Paint(std::span<const engine::UiDrawItem> items, std::optional<glm::vec2> pressedAt, ImDrawList& drawList) const;
 
+    // Everything Paint reads of the items, as bytes: equal signatures draw equal pictures, so a
+    // frame whose signature did not change can show the previous picture again. Whatever Paint
+    // comes to read must be added here too.
+    static std::string Signature(std::span<const engine::UiDrawItem> items, std::optional<glm::vec2> pressedAt);
+
 private:
+    static bool IsPressed(const engine::UiDrawItem& item, std::optional<glm::vec2> pressedAt);
     void PaintImage(const engine::UiDrawItem& item, bool pressed, ImDrawList& drawList) const;
     void PaintText(const engine::UiDrawItem& item, ImDrawList& drawList) const;
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace tankyard {
+
+// A picture drawn once and copied into later frames: a GL framebuffer with colour and depth.
+// Needs the window's GL context.
+class OffscreenTarget {
+public:
+    OffscreenTarget();
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // A new size loses the content; the same size keeps it.
+    void Resize(glm::ivec2 size);
+    glm::ivec2 Size() const { return size; }
+
+    // Directs drawing into the picture, over its whole size.
+    void Bind() const;
+    // Directs drawing back to the window.
+    static void BindWindow(glm::ivec2 drawableSize);
+    // Copies the picture's colour into the window's back buffer and leaves the window bound.
+    void CopyToWindow() const;
+    // Copies the picture's colour into another of the same size and leaves that one bound.
+    void CopyTo(const OffscreenTarget& target) const;
+
+private:
+    static void Copy(unsigned int from, unsigned int to, glm::ivec2 size);
+
+    unsigned int framebuffer = 0;
+    unsigned int color = 0;
+    unsigned int depth = 0;
+    glm::ivec2 size{0, 0};
+};
+
+}  // namespace tankyard
