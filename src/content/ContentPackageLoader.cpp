@@ -1,5 +1,6 @@
 #include "content/ContentPackageLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/ContentFormat.h"
 #include "content/ContentFormatError.h"
@@ -69,6 +72,29 @@ std::string_view CheckContainer(std::span<const uint8_t> bytes) {
             jsonLength};
 }
 
+// Packages nest a handful of levels deep; tinygltf copies extras recursively, so a document
+// nested thousands of levels deep must be refused before it can exhaust the stack.
+constexpr std::size_t MAX_JSON_DEPTH = 32;
+
+std::size_t NestingDepth(const nlohmann::json& root) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        if (depth > MAX_JSON_DEPTH) {
+            break;
+        }
+        if (value->is_structured()) {
+            for (const nlohmann::json& child : *value) {
+                pending.emplace_back(&child, depth + 1);
+            }
+        }
+    }
+    return deepest;
+}
+
 // Refuses, before tinygltf sees the file, everything that would make it reach outside the
 // package: buffers or images with a URI (a path such as ../../etc/passwd or a data URI), any
 // image at all, more than the one embedded buffer, and extensions we cannot honour.
@@ -76,6 +102,9 @@ void CheckSelfContained(std::string_view jsonText) {
     const nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Fail("package JSON chunk is not valid JSON");
+    }
+    if (NestingDepth(json) > MAX_JSON_DEPTH) {
+        Fail("package JSON is nested more than " + std::to_string(MAX_JSON_DEPTH) + " levels deep");
     }
     if (const auto buffers = json.find("buffers"); buffers != json.end() && buffers->is_array()) {
         if (buffers->size() > 1) {

@@ -149,6 +149,13 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
         {"an outside buffer uri",
          EditJson([](nlohmann::json& json) { json["buffers"][0]["uri"] = "../../etc/passwd"; }),
          "buffer 0 refers to outside data (uri \"../../etc/passwd\")"},
+        {"extras nested ten thousand levels deep",
+         EditJson([](nlohmann::json& json) {
+             nlohmann::json nested = nlohmann::json::array();
+             for (int i = 0; i < 10000; ++i) nested = nlohmann::json::array({nested});
+             PartNode(json, 0)["extras"]["deep"] = nested;
+         }),
+         "nested more than 32 levels deep"},
         {"a data URI image", EditJson([](nlohmann::json& json) {
              json["images"] =
                  nlohmann::json::array({{{"uri", "data:image/png;base64,iVBORw0KGgo="}}});
