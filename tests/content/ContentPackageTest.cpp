@@ -149,12 +149,15 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
         {"an outside buffer uri",
          EditJson([](nlohmann::json& json) { json["buffers"][0]["uri"] = "../../etc/passwd"; }),
          "buffer 0 refers to outside data (uri \"../../etc/passwd\")"},
-        {"extras nested ten thousand levels deep",
-         EditJson([](nlohmann::json& json) {
-             nlohmann::json nested = nlohmann::json::array();
-             for (int i = 0; i < 10000; ++i) nested = nlohmann::json::array({nested});
-             PartNode(json, 0)["extras"]["deep"] = nested;
-         }),
+        {"extras nested a hundred thousand levels deep",
+         [](std::vector<uint8_t> glb) {
+             GlbSurgery surgery = GlbSurgery::Open(glb);
+             PartNode(surgery.json, 0)["extras"]["deep"] = "DEEP";
+             std::string text = surgery.json.dump();
+             const std::size_t levels = 100000;
+             text.replace(text.find("\"DEEP\""), 6, std::string(levels, '[') + std::string(levels, ']'));
+             return surgery.CloseWithText(text);
+         },
          "nested more than 32 levels deep"},
         {"a data URI image", EditJson([](nlohmann::json& json) {
              json["images"] =

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 namespace tankyard {
@@ -14,6 +15,8 @@ struct GlbSurgery {
 
     static GlbSurgery Open(const std::vector<uint8_t>& glb);
     std::vector<uint8_t> Close() const;
+    // For damage that a JSON value cannot hold, such as nesting too deep to build in memory.
+    std::vector<uint8_t> CloseWithText(std::string jsonText) const;
 };
 
 }  // namespace tankyard
