@@ -59,7 +59,7 @@ public:
         // The attribution service the analytics events are reported to, with its account
         // values; without a service nothing is reported.
         AttributionService* attribution = nullptr;
-        AttributionSettings attributionSettings;
+        AttributionSettings attributionSettings{};
     };
 
     GameScene() = delete;
