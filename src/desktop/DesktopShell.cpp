@@ -4,6 +4,8 @@
 #include "desktop/SceneCamera.h"
 #include "desktop/SoundSynthesizer.h"
 
+#include <stdexcept>
+
 #include <SDL.h>
 #include <imgui.h>
 
@@ -56,6 +58,18 @@ DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Opt
     if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume, synthesizedClips.get())) {
         world.SetAudioOutput(std::move(audio));
     }
+}
+
+DesktopShell::SdlSession::SdlSession()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+}
+
+DesktopShell::SdlSession::~SdlSession()
+{
+    SDL_Quit();
 }
 
 DesktopShell::~DesktopShell()

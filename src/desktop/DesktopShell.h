@@ -67,6 +67,18 @@ private:
     void HandleWindowEvent(const union SDL_Event& event);
     void ApplyScreenSleep();
 
+    // Starts SDL's video before anything else of the shell and ends SDL as a whole once
+    // everything else is gone, which also lets go of what SDL's subsystems share (its D-Bus
+    // connection, for one). Starting video may fork a D-Bus helper, which must happen before
+    // the sound thread runs: a fork while another thread allocates can leave the child stuck.
+    struct SdlSession {
+        SdlSession();
+        SdlSession(const SdlSession&) = delete;
+        SdlSession& operator=(const SdlSession&) = delete;
+        ~SdlSession();
+    };
+
+    SdlSession sdlSession;
     engine::World& world;
     engine::UiSystem& ui;
     Options options;

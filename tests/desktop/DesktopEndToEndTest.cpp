@@ -21,10 +21,13 @@ namespace {
 // with real mouse events.
 class DesktopEndToEnd : public testing::Test {
 protected:
+    // In a sanitizer build the game is still checked for memory errors, but not for leaks:
+    // the GL driver and D-Bus keep allocations to the end of the process that the leak checker
+    // cannot even trace (their stacks end in unloaded modules).
     std::vector<std::string> Environment() const
     {
         return {display.Variable(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-            "XDG_CONFIG_HOME=" + (folder.Path() / "config").string()};
+            "XDG_CONFIG_HOME=" + (folder.Path() / "config").string(), "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
     }
 
     std::vector<std::string> GameArguments(const std::vector<std::string>& extra) const
