@@ -1,7 +1,5 @@
-#include "ChildProcess.h"
-#include "XvfbDisplay.h"
-#include "app/TemporaryFolder.h"
 #include "desktop/Palette.h"
+#include "desktop/support/EndToEndTest.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
@@ -17,59 +15,21 @@
 namespace tankyard {
 namespace {
 
-// The real application, with a one-button scene, in a window on a display of its own, clicked
-// with real mouse events.
-class DesktopEndToEnd : public testing::Test {
+// The real application, with a one-button scene, clicked in its window.
+class DesktopEndToEnd : public EndToEndTest {
 protected:
-    // In a sanitizer build the game is still checked for memory errors, but not for leaks:
-    // the GL driver and D-Bus keep allocations to the end of the process that the leak checker
-    // cannot even trace (their stacks end in unloaded modules).
-    std::vector<std::string> Environment() const
-    {
-        return {display.Variable(), "LIBGL_ALWAYS_SOFTWARE=1", "SDL_AUDIODRIVER=dummy",
-            "XDG_CONFIG_HOME=" + (folder.Path() / "config").string(), "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
-    }
-
-    std::vector<std::string> GameArguments(const std::vector<std::string>& extra) const
-    {
-        std::vector<std::string> arguments = {TANKYARD_E2E_GAME, "--data-dir", (folder.Path() / "data").string()};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return arguments;
-    }
-
-    // Waits for the game's window to be shown and returns its X id.
-    std::string WindowId() const
-    {
-        const auto found = ChildProcess::Capture(
-            {"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tankyard$"}, Environment());
-        return found.substr(0, found.find('\n'));
-    }
-
-    void Click(const std::string& window, int x, int y) const
-    {
-        ChildProcess::Capture(
-            {"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"},
-            Environment());
-    }
-
     // Starts the game, clicks the button once and closes the game; returns its exit code.
     int PlayOneClick(const std::vector<std::string>& extra = {})
     {
-        ChildProcess game(GameArguments(extra), Environment(), (folder.Path() / "game.out").string());
+        const auto game = Start(TANKYARD_E2E_GAME, extra);
         const std::string window = WindowId();
-        EXPECT_FALSE(window.empty()) << "no game window appeared";
-        Click(window, 270, 480);
-        game.Signal(SIGTERM);
-        return game.Wait();
+        EXPECT_FALSE(window.empty()) << "no game window appeared:\n" << GameOutput();
+        Click(window, {270, 480});
+        game->Signal(SIGTERM);
+        return game->Wait();
     }
 
-    std::string SavedClicks() const
-    {
-        return engine::SqlitePreferenceStore(folder.Path() / "data" / "prefs.sqlite3").Get("E2E_CLICKS");
-    }
-
-    TemporaryFolder folder;
-    XvfbDisplay display;
+    std::string SavedClicks() const { return engine::SqlitePreferenceStore(SavePath()).Get("E2E_CLICKS"); }
 };
 
 bool Near(const unsigned char* pixel, const glm::vec4& color)

@@ -1,4 +1,4 @@
-#include "XvfbDisplay.h"
+#include "desktop/support/XvfbDisplay.h"
 
 #include <csignal>
 #include <stdexcept>

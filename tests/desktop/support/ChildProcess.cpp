@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "desktop/support/ChildProcess.h"
 
 #include <csignal>
 #include <cstdio>

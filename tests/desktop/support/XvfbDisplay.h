@@ -15,6 +15,8 @@ public:
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
+    // ":N".
+    const std::string& Name() const { return name; }
     // "DISPLAY=:N", ready to hand to a child process.
     std::string Variable() const { return "DISPLAY=" + name; }
 
