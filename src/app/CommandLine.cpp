@@ -31,6 +31,10 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv, std::o
     auto* exportCommand = save->add_subcommand("export", "Print every key of the save as one JSON object");
     auto* importCommand = save->add_subcommand("import", "Replace the save by FILE, keeping a backup");
     importCommand->add_option("FILE", options.importFile, "A file written by save export")->required();
+    // The folder options may also follow the save command: "tankyard save export --data-dir D".
+    for (auto* command : {save, exportCommand, importCommand}) {
+        command->fallthrough();
+    }
     exportCommand->callback([&] { options.command = LaunchOptions::Command::SaveExport; });
     importCommand->callback([&] { options.command = LaunchOptions::Command::SaveImport; });
 

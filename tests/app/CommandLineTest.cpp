@@ -48,8 +48,9 @@ TEST(CommandLine, ReadsTheSaveCommands)
     EXPECT_EQ(exported.result.options->command, LaunchOptions::Command::SaveExport);
     EXPECT_EQ(exported.result.options->dataDir, "/tmp/d");
 
-    const auto imported = ParseArguments({"save", "import", "backup.json"});
-    ASSERT_TRUE(imported.result.options);
+    const auto imported = ParseArguments({"save", "import", "backup.json", "--data-dir", "/tmp/e"});
+    ASSERT_TRUE(imported.result.options) << imported.errors;
+    EXPECT_EQ(imported.result.options->dataDir, "/tmp/e");
     EXPECT_EQ(imported.result.options->command, LaunchOptions::Command::SaveImport);
     EXPECT_EQ(imported.result.options->importFile, "backup.json");
 }
