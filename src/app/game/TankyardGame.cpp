@@ -1,0 +1,38 @@
+#include "app/game/TankyardGame.h"
+
+#include "app/game/CatalogueSaveKeyRules.h"
+#include "persistence/FileSaveBackup.h"
+#include "scenes/GameScene.h"
+#include "services/JsonLinesAttributionService.h"
+
+#include <memory>
+
+namespace tankyard {
+namespace {
+
+// The services the scenes keep references to. They are made when the scenes start and live
+// until the process ends, longer than the world.
+struct RunServices {
+    std::unique_ptr<FileSaveBackup> damagedSaveBackup;
+    std::unique_ptr<JsonLinesAttributionService> attribution;
+};
+
+}  // namespace
+
+GameDefinition TankyardGame::Definition()
+{
+    auto services = std::make_shared<RunServices>();
+    GameDefinition definition;
+    definition.startScenes = [services](GameContext& context) {
+        services->damagedSaveBackup = std::make_unique<FileSaveBackup>(context.paths.SavePath());
+        services->attribution = std::make_unique<JsonLinesAttributionService>(
+            context.paths.StateDir() / "analytics.jsonl", context.world.GetClock(), context.world.GetLog());
+        GameScene::Register(context.world,
+            {context.preferences, *services->damagedSaveBackup, services->attribution.get(), {}});
+        context.world.GetScenes().LoadStartupScene(GameScene::NAME);
+    };
+    definition.saveKeyRules = [] { return std::make_unique<CatalogueSaveKeyRules>(); };
+    return definition;
+}
+
+}  // namespace tankyard

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/GameDefinition.h"
+
+namespace tankyard {
+
+// The game the tankyard executable runs: its scenes with the services they need, and the save
+// code's key rules for the save commands.
+class TankyardGame {
+public:
+    static GameDefinition Definition();
+};
+
+}  // namespace tankyard
