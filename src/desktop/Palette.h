@@ -27,6 +27,7 @@ struct Palette {
 
     static constexpr glm::vec4 TEXT{0.95F, 0.92F, 0.84F, 1.0F};
     static constexpr glm::vec4 TEXT_MUTED{0.71F, 0.75F, 0.64F, 1.0F};
+    static constexpr glm::vec4 TEXT_SHADOW{0.0F, 0.0F, 0.0F, 0.55F};
     static constexpr glm::vec4 CASH{1.0F, 0.82F, 0.40F, 1.0F};
     static constexpr glm::vec4 CRYSTAL{0.50F, 0.84F, 1.0F, 1.0F};
 

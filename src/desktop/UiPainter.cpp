@@ -169,6 +169,7 @@ std::string UiPainter::Signature(std::span<const UiDrawItem> items, std::optiona
             add(look.color);
             add(look.weight);
             add(look.runColors);
+            add(look.shadow);
             add(item.text->FontSize());
             add(item.text->GetAlignment());
             const std::string& text = item.text->GetText();
@@ -236,14 +237,24 @@ void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const
     size *= scale;
 
     const engine::Alignment alignment = text.GetAlignment();
-    float y = item.rect.y + (item.rect.height - height * scale) * engine::VerticalFraction(alignment);
-    for (const auto& line : lines) {
-        float x = item.rect.x + (item.rect.width - LineWidth(line, *font, size)) * engine::HorizontalFraction(alignment);
-        for (const auto& piece : line) {
-            drawList.AddText(font, size, ImVec2(std::round(x), std::round(y)), piece.color, piece.text.c_str());
-            x += font->CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
+    const float top = item.rect.y + (item.rect.height - height * scale) * engine::VerticalFraction(alignment);
+    const float shadowOffset = std::max(1.0F, size / 16.0F);
+    const ImU32 shadowColor = ToImColor(Palette::TEXT_SHADOW * glm::vec4(1, 1, 1, look.color.a));
+    for (const bool shadowPass : {true, false}) {
+        if (shadowPass && !look.shadow) {
+            continue;
         }
-        y += lineHeight * scale;
+        const float offset = shadowPass ? shadowOffset : 0.0F;
+        float y = top;
+        for (const auto& line : lines) {
+            float x = item.rect.x + (item.rect.width - LineWidth(line, *font, size)) * engine::HorizontalFraction(alignment);
+            for (const auto& piece : line) {
+                drawList.AddText(font, size, ImVec2(std::round(x + offset), std::round(y + offset)),
+                    shadowPass ? shadowColor : piece.color, piece.text.c_str());
+                x += font->CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
+            }
+            y += lineHeight * scale;
+        }
     }
 }
 

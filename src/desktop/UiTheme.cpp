@@ -118,6 +118,7 @@ UiTheme::TextLook UiTheme::LookOfText(const engine::UiDrawItem& item)
         look.color = button->Interactable() ? Palette::BUTTON_TEXT : Palette::BUTTON_TEXT_DISABLED;
         look.weight = UiFonts::Weight::Bold;
         look.runColors = false;
+        look.shadow = false;
         return look;
     }
     look.color = SceneOr(item.color, Palette::TEXT);

@@ -34,6 +34,8 @@ public:
         // Whether colour tags in the text apply; on a button the theme's caption colour wins,
         // since any other colour is hard to read on the button's face.
         bool runColors = true;
+        // A soft drop shadow keeps a label readable over the sky and the ground.
+        bool shadow = true;
     };
 
     // `pressed` tells whether the pointer is held down on the item.
