@@ -188,13 +188,13 @@ void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& dra
     const ImVec2 min = TopLeft(rect);
     const ImVec2 max = BottomRight(rect);
     if (look.shadow) {
-        // Only the strip below the widget shows, so only that much is drawn: the widget
-        // covers the rest, and every covered pixel costs a software renderer as much.
+        // Only the strip below the widget is drawn: under a translucent panel a whole shadow
+        // would show through as a dark band, and every covered pixel costs a software renderer
+        // as much as a visible one.
         const float drop = look.role == UiTheme::Role::Button ? 3.0F : 4.0F;
-        const float strip = std::max(look.cornerRadius, drop);
-        drawList.AddRectFilled(ImVec2(min.x, max.y + drop - 2.0F * strip), ImVec2(max.x, max.y + drop),
-            ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)), look.cornerRadius,
-            ImDrawFlags_RoundCornersBottom);
+        const float inset = look.cornerRadius * 0.3F;
+        drawList.AddRectFilled(ImVec2(min.x + inset, max.y), ImVec2(max.x - inset, max.y + drop),
+            ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)), drop, ImDrawFlags_RoundCornersBottom);
     }
     const auto& image = *item.image;
     if (image.FillMethod() == engine::ImageFillMethod::Radial360) {
