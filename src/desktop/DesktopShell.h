@@ -55,7 +55,9 @@ public:
     bool IsShowing() const;
 
     // Draws the world's current state and shows it. A frame that would look exactly like the
-    // previous one shows the previous picture again instead of drawing it anew.
+    // previous one shows the previous picture again instead of drawing it anew: the frame's
+    // size, camera and widget signature are compared, so anything else that comes to be drawn
+    // (the vehicles' meshes) must become part of that comparison too.
     void DrawFrame();
 
     // The pixels of the last drawn frame, when frames are captured.
