@@ -5,6 +5,7 @@
 #include "desktop/SoundSynthesizer.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -39,6 +40,17 @@ std::unique_ptr<MixerAudioOutput> OpenAudio(
     return output;
 }
 
+// The display's refresh period, 60 Hz when the display does not tell.
+std::chrono::steady_clock::duration RefreshInterval(const DesktopWindow& window)
+{
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window.Handle());
+    const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+        ? mode.refresh_rate
+        : 60;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / hertz));
+}
+
 }  // namespace
 
 DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Options& options)
@@ -55,6 +67,7 @@ DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Opt
     }
     const glm::ivec2 size = window.Size();
     world.GetScreen().SetSize(size.x, size.y);
+    refreshInterval = RefreshInterval(window);
     if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume, synthesizedClips.get())) {
         world.SetAudioOutput(std::move(audio));
     }
@@ -162,6 +175,16 @@ void DesktopShell::DrawFrame()
         lastFrame = FrameCapture::ReadBackBuffer(drawable);
     }
     window.Present();
+    PaceFrame();
+}
+
+void DesktopShell::PaceFrame()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (options.window.vsync && lastPresent && now - *lastPresent < refreshInterval) {
+        std::this_thread::sleep_for(refreshInterval - (now - *lastPresent));
+    }
+    lastPresent = std::chrono::steady_clock::now();
 }
 
 }  // namespace tankyard

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiSystem.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <vector>
@@ -68,6 +69,10 @@ public:
 private:
     void HandleWindowEvent(const union SDL_Event& event);
     void ApplyScreenSleep();
+    // Waits out the rest of a display refresh when the driver returned from the swap at once
+    // although vsync was asked for, as virtual and some software displays do; otherwise such
+    // a game would draw thousands of frames a second for nothing.
+    void PaceFrame();
 
     // Starts SDL's video before anything else of the shell and ends SDL as a whole once
     // everything else is gone, which also lets go of what SDL's subsystems share (its D-Bus
@@ -98,6 +103,8 @@ private:
     PointerInput pointerInput;
     std::optional<FrameCapture> lastFrame;
     std::optional<engine::SleepTimeout> appliedSleepTimeout;
+    std::chrono::steady_clock::duration refreshInterval;
+    std::optional<std::chrono::steady_clock::time_point> lastPresent;
 };
 
 }  // namespace tankyard
