@@ -4,6 +4,7 @@
 #include "desktop/SceneCamera.h"
 #include "desktop/SoundSynthesizer.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -157,18 +158,21 @@ void DesktopShell::ApplyScreenSleep()
 void DesktopShell::DrawFrame()
 {
     const glm::ivec2 drawable = window.DrawableSize();
+    const glm::ivec2 size = window.Size();
+    const engine::Rect screen{0.0F, 0.0F, static_cast<float>(size.x), static_cast<float>(size.y)};
     const CameraView camera = SceneCamera::Find(world, drawable);
     const auto items = ui.BuildDrawList();
     const auto pressedAt = pointerInput.MouseHeldAt();
-    std::string signature = UiPainter::Signature(items, pressedAt);
-    if (drawable != frame.Size() || camera != frameCamera || signature != frameSignature) {
+    FrameRecord record = FrameRecord::Of(items, pressedAt);
+    std::optional<engine::Rect> changed = screen;
+    if (drawable == frame.Size() && camera == frameCamera && frameRecord) {
+        changed = frameRecord->ChangedRegion(record, screen);
+    }
+    if (changed) {
         frame.Resize(drawable);
-        sceneRenderer.DrawBackdrop(frame, camera);
-        window.BeginFrame();
-        uiPainter.Paint(items, pressedAt, *ImGui::GetBackgroundDrawList());
-        window.EndFrame();
+        Redraw(*changed, items, pressedAt, camera);
         frameCamera = camera;
-        frameSignature = std::move(signature);
+        frameRecord = std::move(record);
     }
     frame.CopyToWindow();
     if (options.captureFrames) {
@@ -176,6 +180,21 @@ void DesktopShell::DrawFrame()
     }
     window.Present();
     PaceFrame();
+}
+
+void DesktopShell::Redraw(const engine::Rect& region, std::span<const engine::UiDrawItem> items,
+    std::optional<glm::vec2> pressedAt, const CameraView& camera)
+{
+    const glm::ivec2 drawable = frame.Size();
+    const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(window.Size());
+    const int left = static_cast<int>(std::floor(region.x * scale.x));
+    const int right = static_cast<int>(std::ceil(region.Right() * scale.x));
+    const int top = static_cast<int>(std::floor(region.y * scale.y));
+    const int bottom = static_cast<int>(std::ceil(region.Bottom() * scale.y));
+    sceneRenderer.DrawBackdrop(frame, {left, drawable.y - bottom, right - left, bottom - top}, camera);
+    window.BeginFrame();
+    uiPainter.Paint(items, pressedAt, region, *ImGui::GetBackgroundDrawList());
+    window.EndFrame();
 }
 
 void DesktopShell::PaceFrame()

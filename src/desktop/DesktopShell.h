@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopWindow.h"
 #include "desktop/FrameCapture.h"
+#include "desktop/FrameRecord.h"
 #include "desktop/MixerAudioOutput.h"
 #include "desktop/OffscreenTarget.h"
 #include "desktop/PointerInput.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace tankyard {
@@ -55,9 +57,9 @@ public:
     // Whether a frame should be stepped and drawn now (not while minimised).
     bool IsShowing() const;
 
-    // Draws the world's current state and shows it. A frame that would look exactly like the
-    // previous one shows the previous picture again instead of drawing it anew: the frame's
-    // size, camera and widget signature are compared, so anything else that comes to be drawn
+    // Draws the world's current state and shows it. Only what changed since the previous frame
+    // is drawn anew, over the previous picture: a new size or camera redraws everything, a
+    // changed widget its own place (see FrameRecord). Anything else that comes to be drawn
     // (the vehicles' meshes) must become part of that comparison too.
     void DrawFrame();
 
@@ -73,6 +75,9 @@ private:
     // although vsync was asked for, as virtual and some software displays do; otherwise such
     // a game would draw thousands of frames a second for nothing.
     void PaceFrame();
+    // Draws the region (in screen pixels) of the frame anew.
+    void Redraw(const engine::Rect& region, std::span<const engine::UiDrawItem> items,
+        std::optional<glm::vec2> pressedAt, const CameraView& camera);
 
     // Starts SDL's video before anything else of the shell and ends SDL as a whole once
     // everything else is gone, which also lets go of what SDL's subsystems share (its D-Bus
@@ -99,7 +104,7 @@ private:
     // The last drawn picture and what it showed.
     OffscreenTarget frame;
     std::optional<CameraView> frameCamera;
-    std::string frameSignature;
+    std::optional<FrameRecord> frameRecord;
     PointerInput pointerInput;
     std::optional<FrameCapture> lastFrame;
     std::optional<engine::SleepTimeout> appliedSleepTimeout;

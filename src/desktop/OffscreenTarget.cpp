@@ -49,22 +49,26 @@ void OffscreenTarget::BindWindow(glm::ivec2 drawableSize)
 
 void OffscreenTarget::CopyToWindow() const
 {
-    Copy(framebuffer, 0, size);
+    glDisable(GL_SCISSOR_TEST);
+    Copy(framebuffer, 0, {0, 0, size.x, size.y});
     BindWindow(size);
 }
 
-void OffscreenTarget::CopyTo(const OffscreenTarget& target) const
+void OffscreenTarget::CopyTo(const OffscreenTarget& target, const PixelRegion& region) const
 {
-    Copy(framebuffer, target.framebuffer, size);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x, region.y, region.width, region.height);
+    Copy(framebuffer, target.framebuffer, region);
     target.Bind();
 }
 
-void OffscreenTarget::Copy(unsigned int from, unsigned int to, glm::ivec2 size)
+void OffscreenTarget::Copy(unsigned int from, unsigned int to, const PixelRegion& region)
 {
-    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int right = region.x + region.width;
+    const int top = region.y + region.height;
+    glBlitFramebuffer(region.x, region.y, right, top, region.x, region.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace tankyard

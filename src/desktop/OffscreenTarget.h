@@ -23,11 +23,20 @@ public:
     static void BindWindow(glm::ivec2 drawableSize);
     // Copies the picture's colour into the window's back buffer and leaves the window bound.
     void CopyToWindow() const;
-    // Copies the picture's colour into another of the same size and leaves that one bound.
-    void CopyTo(const OffscreenTarget& target) const;
+    // A part of a picture in its pixels, counted from the bottom left as GL does.
+    struct PixelRegion {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Copies the region of the picture's colour into the same region of another picture of
+    // the same size and leaves that one bound, drawing cut to the region.
+    void CopyTo(const OffscreenTarget& target, const PixelRegion& region) const;
 
 private:
-    static void Copy(unsigned int from, unsigned int to, glm::ivec2 size);
+    static void Copy(unsigned int from, unsigned int to, const PixelRegion& region);
 
     unsigned int framebuffer = 0;
     unsigned int color = 0;

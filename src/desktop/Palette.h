@@ -26,14 +26,10 @@ struct Palette {
     static constexpr glm::vec4 BUTTON_TEXT_DISABLED{0.62F, 0.64F, 0.58F, 1.0F};
 
     static constexpr glm::vec4 TEXT{0.95F, 0.92F, 0.84F, 1.0F};
-    static constexpr glm::vec4 TEXT_MUTED{0.71F, 0.75F, 0.64F, 1.0F};
     static constexpr glm::vec4 TEXT_SHADOW{0.0F, 0.0F, 0.0F, 0.55F};
-    static constexpr glm::vec4 CASH{1.0F, 0.82F, 0.40F, 1.0F};
-    static constexpr glm::vec4 CRYSTAL{0.50F, 0.84F, 1.0F, 1.0F};
 
     static constexpr glm::vec4 PROGRESS_TRACK{0.08F, 0.10F, 0.07F, 0.9F};
     static constexpr glm::vec4 PROGRESS_FILL{0.56F, 0.75F, 0.29F, 1.0F};
-    static constexpr glm::vec4 RADIAL_FILL{0.0F, 0.0F, 0.0F, 0.45F};
     static constexpr glm::vec4 TOGGLE_ON{0.56F, 0.75F, 0.29F, 1.0F};
     static constexpr glm::vec4 TOGGLE_OFF{0.30F, 0.32F, 0.28F, 1.0F};
 };

@@ -113,12 +113,13 @@ SceneRenderer::~SceneRenderer()
     glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
-void SceneRenderer::DrawBackdrop(const OffscreenTarget& frame, const CameraView& camera)
+void SceneRenderer::DrawBackdrop(
+    const OffscreenTarget& frame, const OffscreenTarget::PixelRegion& region, const CameraView& camera)
 {
     if (frame.Size() != backdrop.Size() || camera != backdropCamera) {
         RenderBackdrop(frame.Size(), camera);
     }
-    backdrop.CopyTo(frame);
+    backdrop.CopyTo(frame, region);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 

@@ -39,8 +39,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
-    // Fills the frame with the sky and the ground and leaves the frame bound.
-    void DrawBackdrop(const OffscreenTarget& frame, const CameraView& camera);
+    // Fills the region of the frame with the sky and the ground and leaves the frame bound,
+    // drawing cut to the region.
+    void DrawBackdrop(const OffscreenTarget& frame, const OffscreenTarget::PixelRegion& region, const CameraView& camera);
 
     // One mesh, lit by the sun and faded into the haze with distance like the ground.
     void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, const CameraView& camera);

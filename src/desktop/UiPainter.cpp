@@ -11,12 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include <imgui.h>
 
 namespace tankyard {
 namespace {
 
 using engine::UiDrawItem;
+
+// How far shadows, a pressed button's sink and antialiased edges reach outside a widget.
+constexpr float SHADOW_ROOM = 8.0F;
 
 ImU32 ToImColor(const glm::vec4& color)
 {
@@ -117,13 +122,15 @@ UiPainter::UiPainter(const UiFonts& fonts)
 {
 }
 
-void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt, ImDrawList& drawList) const
+void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt,
+    const engine::Rect& region, ImDrawList& drawList) const
 {
     for (const auto& item : items) {
-        if (item.clip.width <= 0.0F || item.clip.height <= 0.0F) {
+        const engine::Rect clip = item.clip.Intersect(region);
+        if (clip.width <= 0.0F || clip.height <= 0.0F || Bounds(item).Intersect(region).width <= 0.0F) {
             continue;
         }
-        drawList.PushClipRect(TopLeft(item.clip), BottomRight(item.clip), true);
+        drawList.PushClipRect(TopLeft(clip), BottomRight(clip), true);
         const int firstVertex = drawList.VtxBuffer.Size;
         if (item.image != nullptr) {
             PaintImage(item, IsPressed(item, pressedAt), drawList);
@@ -142,42 +149,56 @@ bool UiPainter::IsPressed(const UiDrawItem& item, std::optional<glm::vec2> press
     return pressedAt && item.rect.Contains(*pressedAt) && item.clip.Contains(*pressedAt);
 }
 
-std::string UiPainter::Signature(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt)
+std::string UiPainter::Signature(const UiDrawItem& item, std::optional<glm::vec2> pressedAt)
 {
     std::string bytes;
     const auto add = [&bytes](const auto& value) {
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    for (const auto& item : items) {
-        add(item.rect);
-        add(item.clip);
-        add(item.pivot);
-        add(item.rotationDegrees);
-        if (item.image != nullptr) {
-            const auto look = UiTheme::LookOfImage(item, IsPressed(item, pressedAt));
-            add(look.role);
-            add(look.top);
-            add(look.bottom);
-            add(look.border);
-            add(look.shadow);
-            add(look.cornerRadius);
-            add(look.sink);
-            add(item.image->FillMethod());
-            add(item.image->FillAmount());
-        } else if (item.text != nullptr) {
-            const auto look = UiTheme::LookOfText(item);
-            add(look.color);
-            add(look.weight);
-            add(look.runColors);
-            add(look.shadow);
-            add(item.text->FontSize());
-            add(item.text->GetAlignment());
-            const std::string& text = item.text->GetText();
-            add(text.size());
-            bytes += text;
-        }
+    add(item.rect);
+    add(item.clip);
+    add(item.pivot);
+    add(item.rotationDegrees);
+    if (item.image != nullptr) {
+        const auto look = UiTheme::LookOfImage(item, IsPressed(item, pressedAt));
+        add(look.role);
+        add(look.top);
+        add(look.bottom);
+        add(look.border);
+        add(look.shadow);
+        add(look.cornerRadius);
+        add(look.sink);
+        add(item.image->FillMethod());
+        add(item.image->FillAmount());
+    } else if (item.text != nullptr) {
+        const auto look = UiTheme::LookOfText(item);
+        add(look.color);
+        add(look.weight);
+        add(look.runColors);
+        add(look.shadow);
+        add(item.text->FontSize());
+        add(item.text->GetAlignment());
+        const std::string& text = item.text->GetText();
+        add(text.size());
+        bytes += text;
     }
     return bytes;
+}
+
+engine::Rect UiPainter::Bounds(const UiDrawItem& item)
+{
+    if (item.rotationDegrees != 0.0F) {
+        float reach = 0.0F;
+        for (const glm::vec2 corner : {glm::vec2(item.rect.x, item.rect.y), glm::vec2(item.rect.Right(), item.rect.y),
+                 glm::vec2(item.rect.x, item.rect.Bottom()), glm::vec2(item.rect.Right(), item.rect.Bottom())}) {
+            reach = std::max(reach, glm::length(corner - item.pivot));
+        }
+        const engine::Rect turning{item.pivot.x - reach, item.pivot.y - reach, 2.0F * reach, 2.0F * reach};
+        return turning.Intersect(item.clip);
+    }
+    const engine::Rect padded{item.rect.x - SHADOW_ROOM, item.rect.y - SHADOW_ROOM, item.rect.width + 2.0F * SHADOW_ROOM,
+        item.rect.height + 2.0F * SHADOW_ROOM};
+    return padded.Intersect(item.clip);
 }
 
 void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) const

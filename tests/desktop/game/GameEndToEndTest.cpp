@@ -1,0 +1,102 @@
+#include "desktop/Palette.h"
+#include "desktop/support/EndToEndTest.h"
+#include "desktop/support/WindowPixels.h"
+#include "engine/HeadlessWorld.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiSystem.h"
+#include "persistence/MemorySaveBackup.h"
+#include "persistence/SaveKeys.h"
+#include "scenes/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+namespace tankyard {
+namespace {
+
+// Where the hub's controls are in a 540x960 window, from the same layout the game computes.
+struct HubLayout {
+    glm::vec2 clicker;
+    glm::vec2 settings;
+    glm::vec2 musicToggle;
+    glm::vec2 soundToggle;
+
+    static HubLayout Compute()
+    {
+        engine::HeadlessWorld world;
+        engine::UiSystem ui(world.GetWorld());
+        engine::MemoryPreferenceStore preferences;
+        MemorySaveBackup backup;
+        GameScene::Register(world.GetWorld(), {preferences, backup});
+        world.GetWorld().GetScenes().LoadStartupScene(GameScene::NAME);
+        world.Step();
+        engine::UiAutomation automation(world, ui);
+        HubLayout layout;
+        layout.clicker = automation.CenterOf(GameScene::CLICKER_BUTTON);
+        layout.settings = automation.CenterOf(GameScene::SETTINGS_BUTTON);
+        automation.ClickButton(GameScene::SETTINGS_BUTTON);
+        world.Step();
+        layout.musicToggle = automation.CenterOf(GameScene::MUSIC_TOGGLE);
+        layout.soundToggle = automation.CenterOf(GameScene::SOUND_TOGGLE);
+        return layout;
+    }
+};
+
+class GameEndToEnd : public EndToEndTest {
+protected:
+    std::string Saved(std::string_view key) const
+    {
+        return engine::SqlitePreferenceStore(SavePath()).Get(key);
+    }
+
+    double SavedCash() const { return std::stod(Saved(SaveKeys::MONEY)); }
+
+    HubLayout hub = HubLayout::Compute();
+};
+
+TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart)
+{
+    {
+        const auto game = Start(TANKYARD_EXECUTABLE);
+        const std::string window = WindowId();
+        ASSERT_FALSE(window.empty()) << "no game window appeared:\n" << GameOutput();
+        for (int tap = 0; tap < 3; ++tap) {
+            Click(window, hub.clicker);
+        }
+        // The settings window binds its switches when it first starts, in the frame it opens;
+        // a click on a switch must wait until that frame has been drawn.
+        const WindowPixels pixels(display.Name(), window);
+        const auto beforeOpening = pixels.At(static_cast<int>(hub.musicToggle.x), static_cast<int>(hub.musicToggle.y));
+        Click(window, hub.settings);
+        ASSERT_TRUE(pixels.WaitForChange(
+            static_cast<int>(hub.musicToggle.x), static_cast<int>(hub.musicToggle.y), beforeOpening, 30))
+            << "the settings window did not open";
+        Click(window, hub.musicToggle);
+        Click(window, hub.soundToggle);
+        game->Signal(SIGTERM);
+        ASSERT_EQ(game->Wait(), 0) << GameOutput();
+    }
+    const double cashAfterFirstRun = SavedCash();
+    // 8000 to start with, and three taps of 100; production adds a little per second.
+    EXPECT_GE(cashAfterFirstRun, 8300.0);
+    EXPECT_EQ(Saved(SaveKeys::AUDIO_SETTINGS), "False;False");
+
+    const auto screenshot = folder.Path() / "hub.png";
+    {
+        const auto game = Start(TANKYARD_EXECUTABLE, {"--screenshot", screenshot.string()});
+        ASSERT_FALSE(WindowId().empty()) << "no game window appeared on the restart:\n" << GameOutput();
+        game->Signal(SIGTERM);
+        ASSERT_EQ(game->Wait(), 0) << GameOutput();
+    }
+    // The restart loaded both: had it not, its first frame would have saved the defaults.
+    EXPECT_GE(SavedCash(), cashAfterFirstRun);
+    EXPECT_EQ(Saved(SaveKeys::AUDIO_SETTINGS), "False;False");
+    EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
+}  // namespace
+}  // namespace tankyard
