@@ -36,14 +36,16 @@ engine::RectTransform& Place(GameObject& object, glm::vec2 anchorMin, glm::vec2 
     return rect;
 }
 
-engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, float size)
+// A label over the part of its parent between the anchors.
+engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, float size,
+    glm::vec2 anchorMin = {0, 0}, glm::vec2 anchorMax = {1, 1}, engine::Alignment alignment = engine::Alignment::MiddleCenter)
 {
     auto& object = parent.CreateChild(name);
-    Place(object, {0, 0}, {1, 1}, {0, 0});
+    Place(object, anchorMin, anchorMax, {0, 0});
     auto& label = object.AddComponent<engine::Text>();
     label.SetText(text);
     label.SetFontSize(size);
-    label.SetAlignment(engine::Alignment::MiddleCenter);
+    label.SetAlignment(alignment);
     return label;
 }
 
@@ -58,8 +60,11 @@ void BuildHub(engine::Scene& scene)
     auto& top = canvas.CreateChild("TopBar");
     Place(top, {0, 1}, {1, 1}, {-20, 90}, {0, -55});
     top.AddComponent<engine::Image>().SetCornerRadius(16);
-    Label(top, "Cash", "<color=#ffd166ff>$</color> 1.25M", 34);
-    Label(top, "Progress", "Tiger 42%", 18);
+    Label(top, "Cash", "<color=#ffd166ff>$</color> 1.25M", 34, {0.04F, 0.3F}, {0.6F, 1}, engine::Alignment::MiddleLeft);
+    Label(top, "Crystals", "<color=#7fd6ffff>125</color> crystals", 22, {0.6F, 0.3F}, {0.96F, 1},
+        engine::Alignment::MiddleRight);
+    Label(top, "Production", "Tiger 42%   <color=#8fbf4aff>+1.5K / sec</color>", 18, {0.04F, 0}, {0.96F, 0.4F},
+        engine::Alignment::MiddleLeft);
 
     auto& list = canvas.CreateChild("Shop");
     Place(list, {0, 0}, {1, 1}, {-20, -360}, {0, -10});
@@ -76,10 +81,14 @@ void BuildHub(engine::Scene& scene)
         auto& item = content.CreateChild("Row" + std::to_string(row));
         Place(item, {0, 1}, {1, 1}, {0, 96});
         item.AddComponent<engine::Image>().SetCornerRadius(12);
-        Label(item, "Name", "Turret ring " + std::to_string(row + 1), 20);
-        Label(item, "Stage", std::to_string(row * 37) + "/1000", 16);
+        Label(item, "Name", "Turret ring " + std::to_string(row + 1), 22, {0.05F, 0.55F}, {0.6F, 0.95F},
+            engine::Alignment::MiddleLeft);
+        Label(item, "Stage", std::to_string(row * 37) + "/1000", 16, {0.05F, 0.3F}, {0.6F, 0.55F},
+            engine::Alignment::MiddleLeft);
+        Label(item, "Adds", "<color=#8fbf4aff>+$" + std::to_string(row + 2) + "/sec</color>", 16, {0.05F, 0.3F},
+            {0.6F, 0.55F}, engine::Alignment::MiddleRight);
         auto& bar = item.CreateChild("Bar");
-        Place(bar, {0.05F, 0.1F}, {0.6F, 0.25F}, {0, 0});
+        Place(bar, {0.05F, 0.12F}, {0.6F, 0.26F}, {0, 0});
         bar.AddComponent<engine::Image>();
         auto& fill = bar.CreateChild("Fill");
         auto& fillRect = Place(fill, {0, 0}, {1, 1}, {0, 0});
