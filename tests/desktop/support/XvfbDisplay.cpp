@@ -39,7 +39,10 @@ XvfbDisplay::XvfbDisplay()
     if (number.empty()) {
         throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
     }
-    name = ":" + number.substr(0, number.find('\n'));
+    if (const auto end = number.find('\n'); end != std::string::npos) {
+        number.resize(end);
+    }
+    name = ':' + number;
 }
 
 XvfbDisplay::~XvfbDisplay()
