@@ -6,8 +6,13 @@
 #include <utility>
 
 #include "design/GameDesign.h"
+#include "engine/World.h"
 
 namespace tankyard {
+
+VehicleModelsManager* VehicleModelsManager::Instance(const engine::World& world) {
+    return world.FindObjectOfType<VehicleModelsManager>(engine::IncludeInactive::Yes);
+}
 
 VehicleModelsManager::VehicleModelsManager(std::vector<VehicleIconHolder> icons)
     : vehicleIcons(std::move(icons)) {}

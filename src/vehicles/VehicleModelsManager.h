@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "design/VehicleType.h"
+#include "engine/Component.h"
 #include "vehicles/VehicleIconHolder.h"
 #include "vehicles/VehicleModelMap.h"
 #include "vehicles/VehiclePartModel.h"
@@ -11,9 +12,17 @@
 namespace tankyard {
 
 // Owns the models of all four vehicles, whichever one is shown, for as long as the game scene
-// lives. The models are made on first use, with only the Tiger open.
-class VehicleModelsManager {
+// lives: it is a component of that scene. The models are made on first use, with only the Tiger
+// open.
+namespace engine {
+class World;
+}
+
+class VehicleModelsManager final : public engine::Component {
 public:
+    // The manager of the loaded scenes, or nullptr when none is loaded.
+    static VehicleModelsManager* Instance(const engine::World& world);
+
     VehicleModelsManager() = default;
     explicit VehicleModelsManager(std::vector<VehicleIconHolder> icons);
     VehicleModelsManager(const VehicleModelsManager&) = delete;
