@@ -52,8 +52,6 @@ public:
     }
 
     static void AppendInt(std::string& text, std::int64_t value);
-    static void AppendTime(std::string& text, Timestamp time) { AppendInt(text, time.Ticks()); }
-    static void AppendDuration(std::string& text, Duration duration) { AppendInt(text, duration.count()); }
     [[nodiscard]] static std::string IntText(std::int64_t value);
     [[nodiscard]] static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 };

@@ -16,7 +16,6 @@ public:
     // The vehicle whose content is in the scene, set by the vehicle selection when it places the
     // content and cleared (nullptr) when it removes it.
     void SetShownVehicle(const VehicleModel* vehicle) { shownVehicle_ = vehicle; }
-    [[nodiscard]] const VehicleModel* ShownVehicle() const { return shownVehicle_; }
 
     // The mean build progress of the shown vehicle's parts, 0 to 1; 0 while none is shown.
     [[nodiscard]] float Progress() const;
