@@ -40,6 +40,9 @@ constexpr std::array<std::string_view, 7> SOUNDS = {
 const engine::Color PANEL = {0.12f, 0.14f, 0.12f, 0.92f};
 const engine::Color BUTTON = {0.85f, 0.62f, 0.18f, 1.0f};
 const engine::Color DIM = {0.0f, 0.0f, 0.0f, 0.6f};
+const engine::Color ACCENT = {0.98f, 0.74f, 0.28f, 1.0f};
+const engine::Color CRYSTAL = {0.47f, 0.76f, 0.96f, 1.0f};
+const engine::Color INCOME = {0.58f, 0.84f, 0.38f, 1.0f};
 
 // Where a widget sits in its parent: anchors, pivot, the pivot's offset (y up) and the size.
 struct Placement {
@@ -119,19 +122,33 @@ AudioManager& BuildAudio(engine::Scene& scene) {
     return audio;
 }
 
+engine::Text& Colored(engine::Text& text, const engine::Color& color) {
+    text.SetColor(color);
+    return text;
+}
+
+// The hub: a top bar with the balances and the production, the build progress below it and the
+// clicker at the bottom. The bar is the hub's first child, so it is drawn beneath the texts.
 void BuildHub(GameObject& canvas) {
     GameObject& hub = Widget(canvas, "Hub", Stretch());
+    Panel(hub, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 104}}, PANEL);
+    Colored(Label(hub, "CashIcon", Corner({0, 1}, {24, -18}, {32, 52}), "$", 36, Alignment::MiddleLeft), ACCENT);
+    Colored(Label(hub, "CrystalsCaption", Corner({1, 1}, {-24, -66}, {160, 28}), "crystals", 18,
+                  Alignment::MiddleRight),
+            CRYSTAL);
+
     auto& currencies = hub.AddComponent<UICurrencyTexts>();
-    currencies.SetCashText(&Label(hub, "CashText", Corner({0, 1}, {16, -16}, {260, 48}), "", 32, Alignment::MiddleLeft));
-    currencies.SetCrystalsText(
-        &Label(hub, "CrystalsText", Corner({1, 1}, {-16, -16}, {160, 48}), "", 32, Alignment::MiddleRight));
+    currencies.SetCashText(&Label(hub, "CashText", Corner({0, 1}, {56, -18}, {260, 52}), "", 36, Alignment::MiddleLeft));
+    currencies.SetCrystalsText(&Colored(
+        Label(hub, "CrystalsText", Corner({1, 1}, {-24, -18}, {160, 48}), "", 32, Alignment::MiddleRight), CRYSTAL));
 
     auto& controller = hub.AddComponent<UIController>();
-    controller.SetProductionText(
-        &Label(hub, "ProductionText", Corner({0, 1}, {16, -68}, {260, 32}), "", 20, Alignment::MiddleLeft));
-    controller.SetProgressText(&Label(hub, "ProgressText", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -112}, {160, 40}},
-                                      "", 28, Alignment::MiddleCenter));
-    engine::Button& clicker = LabelledButton(hub, "ClickerButton", Corner({1, 0}, {-24, 24}, {200, 96}), "", 30);
+    controller.SetProductionText(&Colored(
+        Label(hub, "ProductionText", Corner({0, 1}, {24, -66}, {280, 28}), "", 20, Alignment::MiddleLeft), INCOME));
+    controller.SetProgressText(&Label(hub, "ProgressText", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -126}, {160, 44}},
+                                      "", 30, Alignment::MiddleCenter));
+    engine::Button& clicker =
+        LabelledButton(hub, "ClickerButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 32}, {300, 104}}, "", 34);
     controller.SetClickerButton(&clicker);
     controller.SetClickerButtonText(clicker.GetGameObject().Find("Text")->GetComponent<engine::Text>());
 }
@@ -168,7 +185,7 @@ void BuildSettings(GameObject& canvas, AudioManager& audio) {
 
     GameObject* hub = canvas.Find("Hub");
     GameObject& open =
-        LabelledButton(*hub, "SettingsButton", Corner({1, 1}, {-16, -72}, {140, 44}), "Settings", 20).GetGameObject();
+        LabelledButton(*hub, "SettingsButton", Corner({0, 1}, {10, -124}, {120, 40}), "Settings", 18).GetGameObject();
     open.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
 }
 
