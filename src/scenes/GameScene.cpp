@@ -133,7 +133,7 @@ void BuildHub(GameObject& canvas) {
     GameObject& hub = Widget(canvas, "Hub", Stretch());
     Panel(hub, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 104}}, PANEL);
     Colored(Label(hub, "CashIcon", Corner({0, 1}, {24, -18}, {32, 52}), "$", 36, Alignment::MiddleLeft), ACCENT);
-    Colored(Label(hub, "CrystalsCaption", Corner({1, 1}, {-24, -66}, {160, 28}), "crystals", 18,
+    Colored(Label(hub, "CrystalsCaption", Corner({1, 1}, {-24, -70}, {160, 28}), "crystals", 18,
                   Alignment::MiddleRight),
             CRYSTAL);
 
@@ -144,7 +144,7 @@ void BuildHub(GameObject& canvas) {
 
     auto& controller = hub.AddComponent<UIController>();
     controller.SetProductionText(&Colored(
-        Label(hub, "ProductionText", Corner({0, 1}, {24, -66}, {280, 28}), "", 20, Alignment::MiddleLeft), INCOME));
+        Label(hub, "ProductionText", Corner({0, 1}, {24, -72}, {280, 28}), "", 20, Alignment::MiddleLeft), INCOME));
     controller.SetProgressText(&Label(hub, "ProgressText", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -126}, {160, 44}},
                                       "", 30, Alignment::MiddleCenter));
     engine::Button& clicker =
