@@ -69,6 +69,19 @@ Rule BooleanRule(std::string key, bool Settings::Values::*field)
     return {std::move(key), read, write};
 }
 
+Rule TextRule(std::string key, std::string Settings::Values::*field)
+{
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (!value.is_string()) {
+            return std::string("a text in quotes");
+        }
+        values.*field = value.get<std::string>();
+        return std::nullopt;
+    };
+    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    return {std::move(key), read, write};
+}
+
 const std::vector<Rule>& Rules()
 {
     using V = Settings::Values;
@@ -80,6 +93,8 @@ const std::vector<Rule>& Rules()
         NumberRule("sound_volume", &V::soundVolume, 0.0, 1.0, "a number from 0 to 1"),
         NumberRule("headless_frame_delta", &V::headlessFrameDelta, 1e-4, 1.0,
             "a number of seconds above 0 and at most 1"),
+        TextRule("attribution_developer_key", &V::attributionDeveloperKey),
+        TextRule("attribution_callback_object", &V::attributionCallbackObject),
     };
     return rules;
 }

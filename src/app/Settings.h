@@ -21,6 +21,9 @@ public:
         double musicVolume = 0.6;
         double soundVolume = 0.9;
         double headlessFrameDelta = 1.0 / 60.0;
+        // The attribution service's account values: secrets, never logged.
+        std::string attributionDeveloperKey;
+        std::string attributionCallbackObject;
     };
 
     struct LoadResult;
@@ -34,6 +37,8 @@ public:
     double MusicVolume() const { return values.musicVolume; }
     double SoundVolume() const { return values.soundVolume; }
     double HeadlessFrameDelta() const { return values.headlessFrameDelta; }
+    const std::string& AttributionDeveloperKey() const { return values.attributionDeveloperKey; }
+    const std::string& AttributionCallbackObject() const { return values.attributionCallbackObject; }
 
     // Reads the settings from the given JSON text. Each problem becomes one message that names
     // `source` (the file), the key and what was expected; the affected key keeps its default.

@@ -61,9 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsParse,
     testing::Values(ParseCase{"EmptyObject", "{}", DefaultsWith({}), {}},
         ParseCase{"AllKeysSet",
             R"({"window_width": 720, "window_height": 1280, "vsync": false, "music_volume": 0,
-                "sound_volume": 1, "headless_frame_delta": 0.5})",
+                "sound_volume": 1, "headless_frame_delta": 0.5, "attribution_developer_key": "k3y",
+                "attribution_callback_object": "Analytics"})",
             {{"window_width", 720}, {"window_height", 1280}, {"vsync", false}, {"music_volume", 0.0},
-                {"sound_volume", 1.0}, {"headless_frame_delta", 0.5}},
+                {"sound_volume", 1.0}, {"headless_frame_delta", 0.5}, {"attribution_developer_key", "k3y"},
+                {"attribution_callback_object", "Analytics"}},
             {}},
         ParseCase{"OutOfRange", R"({"window_width": 100000, "music_volume": 1.5, "headless_frame_delta": 0})",
             DefaultsWith({}),
@@ -82,9 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsParse,
 
 TEST(Settings, RejectedValueIsNeverEchoed)
 {
-    const auto result = Settings::Parse(R"({"window_width": "s3cr3t-key"})", "settings.json");
-    ASSERT_EQ(result.problems.size(), 1U);
-    EXPECT_EQ(result.problems[0].find("s3cr3t-key"), std::string::npos) << result.problems[0];
+    const auto result =
+        Settings::Parse(R"({"window_width": "s3cr3t-key", "attribution_developer_key": 12345})", "settings.json");
+    ASSERT_EQ(result.problems.size(), 2U);
+    for (const auto& problem : result.problems) {
+        EXPECT_EQ(problem.find("s3cr3t-key"), std::string::npos) << problem;
+        EXPECT_EQ(problem.find("12345"), std::string::npos) << problem;
+    }
 }
 
 TEST(Settings, WrittenJsonReadsBackUnchanged)

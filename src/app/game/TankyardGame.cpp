@@ -27,8 +27,10 @@ GameDefinition TankyardGame::Definition()
         services->damagedSaveBackup = std::make_unique<FileSaveBackup>(context.paths.SavePath());
         services->attribution = std::make_unique<JsonLinesAttributionService>(
             context.paths.StateDir() / "analytics.jsonl", context.world.GetClock(), context.world.GetLog());
+        const AttributionSettings attribution{
+            context.settings.AttributionDeveloperKey(), context.settings.AttributionCallbackObject()};
         GameScene::Register(context.world,
-            {context.preferences, *services->damagedSaveBackup, services->attribution.get(), {}});
+            {context.preferences, *services->damagedSaveBackup, services->attribution.get(), attribution});
         context.world.GetScenes().LoadStartupScene(GameScene::NAME);
     };
     definition.saveKeyRules = [] { return std::make_unique<CatalogueSaveKeyRules>(); };
