@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libtinygltf-dev libstb-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth xdotool
+  libx11-dev xvfb xauth xdotool
 )
 
 missing=()
