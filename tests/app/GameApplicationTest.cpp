@@ -1,6 +1,6 @@
 #include "app/GameApplication.h"
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "engine/Time.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 

@@ -1,6 +1,6 @@
 #include "app/SaveTransfer.h"
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 

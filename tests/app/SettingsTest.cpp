@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include "TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "persistence/SaveKeys.h"
 #include "persistence/SaveSamples.h"
 #include "persistence/SaveWorld.h"
-#include "persistence/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace tankyard {
 namespace {
@@ -79,7 +79,7 @@ TEST(SaveData, SavesAndFlushesEveryFrameButNotWithoutTheMoneyComponent) {
 }
 
 TEST(SaveData, RestartRestoresEveryValue) {
-    testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
     MemorySaveBackup backup;
     std::vector<std::string> before;
@@ -134,7 +134,7 @@ TEST(SaveData, DamagedSaveIsBackedUpAndReplacedByWhatLoadedBeforeTheDamage) {
 }
 
 TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
-    testing::TemporaryFolder folder;
+    TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
     FileSaveBackup backup(file);
     std::int64_t loadedAt = 0;

@@ -18,7 +18,7 @@
 #include "services/AnalyticsEvents.h"
 #include "services/JsonLinesAttributionService.h"
 #include "services/RecordingAttributionService.h"
-#include "services/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace tankyard {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/FakeClock.h"
 #include "engine/Log.h"
 #include "engine/MemoryLogSink.h"
-#include "services/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 namespace tankyard {
 namespace {

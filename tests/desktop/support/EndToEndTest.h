@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "desktop/support/ChildProcess.h"
 #include "desktop/support/XvfbDisplay.h"
 

@@ -1,6 +1,6 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/prefs/TemporaryDirectory.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     }
 
 private:
-    test::TemporaryDirectory directory_;
+    TemporaryFolder directory_;
 };
 
 using StoreTypes = ::testing::Types<MemoryPreferenceStore, SqlitePreferenceStore>;

@@ -1,6 +1,6 @@
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/prefs/TemporaryDirectory.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    test::TemporaryDirectory directory_;
+    TemporaryFolder directory_;
 };
 
 TEST_F(SqlitePreferenceStoreTest, ReopeningGivesBackWhatWasFlushedAndNothingElse) {
