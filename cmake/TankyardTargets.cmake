@@ -61,4 +61,6 @@ function(tankyard_bench name)
   endif()
   add_executable(bench_${name} ${sources})
   target_link_libraries(bench_${name} PRIVATE ${BEN_LIBS} benchmark::benchmark tankyard_warnings)
+  # Benchmarks share the tests' small helpers (tests/support/).
+  target_include_directories(bench_${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
 endfunction()

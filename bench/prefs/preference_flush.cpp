@@ -5,6 +5,7 @@
 // program fails when the SQLite flush is not at least REQUIRED_RATIO times cheaper.
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,29 +27,6 @@ constexpr double REQUIRED_RATIO = 15.0;
 const char* const SQLITE_FLUSH = "SqliteFlushOneChangedKeyOfTwenty";
 const char* const FILE_REWRITE = "WholeFileRewriteWithFsync";
 
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tankyard-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a directory from " + pattern);
-        }
-        path_ = pattern;
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Twenty keys and values of the sizes the save writes; the first value changes per frame.
 std::map<std::string, std::string> SaveLikeValues() {
     std::map<std::string, std::string> values;
@@ -59,7 +37,7 @@ std::map<std::string, std::string> SaveLikeValues() {
 }
 
 void SqliteFlushOneChangedKeyOfTwenty(benchmark::State& state) {
-    const ScratchDirectory directory;
+    const tankyard::TemporaryFolder directory;
     tankyard::engine::SqlitePreferenceStore store(directory.Path() / "prefs.sqlite3");
     std::map<std::string, std::string> values = SaveLikeValues();
     long frame = 0;
@@ -89,7 +67,7 @@ void RewriteWholeFile(
 }
 
 void WholeFileRewriteWithFsync(benchmark::State& state) {
-    const ScratchDirectory directory;
+    const tankyard::TemporaryFolder directory;
     const std::filesystem::path file = directory.Path() / "prefs.txt";
     std::map<std::string, std::string> values = SaveLikeValues();
     long frame = 0;

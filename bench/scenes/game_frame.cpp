@@ -22,31 +22,10 @@
 #include "persistence/FileSaveBackup.h"
 #include "scenes/GameScene.h"
 #include "vehicles/VehicleModelsManager.h"
+#include "support/TemporaryFolder.h"
 
 namespace tankyard {
 namespace {
-
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tankyard-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a directory from " + pattern);
-        }
-        path_ = pattern;
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The game scene on a fresh save, brought to the endgame state.
 class EndgameGame {
@@ -93,7 +72,7 @@ private:
         PrestigeManager::Instance().prestigeTimes = 12;
     }
 
-    ScratchDirectory scratch_;
+    TemporaryFolder scratch_;
     engine::SqlitePreferenceStore store_;
     FileSaveBackup backup_;
     engine::HeadlessWorld headless_;
