@@ -142,9 +142,9 @@ void SaveData::LoadOfflineLimits() {
         return;
     }
     OfflineEarningsManager& offline = OfflineEarningsManager::Instance();
-    offline.SetOfflineProductionModifier(SaveText::ParseDecimal(*multiplier));
+    offline.SetOfflineProductionModifier(SaveText::ParseNonNegativeDecimal(*multiplier));
     if (const auto maxTime = Read(SaveKeys::OFFLINE_MAX_TIME)) {
-        offline.SetOfflineMaxTime(SaveText::ParseDuration(*maxTime));
+        offline.SetOfflineMaxTime(SaveText::ParseNonNegativeDuration(*maxTime));
     }
 }
 

@@ -103,6 +103,22 @@ Timestamp SaveText::ParseTime(std::string_view text) {
 
 Duration SaveText::ParseDuration(std::string_view text) { return Duration(ParseInt64(text)); }
 
+Decimal SaveText::ParseNonNegativeDecimal(std::string_view text) {
+    const Decimal value = ParseDecimal(text);
+    if (value < Decimal(0)) {
+        throw std::out_of_range("The value " + std::string(text) + " is negative.");
+    }
+    return value;
+}
+
+Duration SaveText::ParseNonNegativeDuration(std::string_view text) {
+    const Duration value = ParseDuration(text);
+    if (value < Duration::zero()) {
+        throw std::out_of_range("The duration " + std::string(text) + " is negative.");
+    }
+    return value;
+}
+
 std::vector<int> SaveText::ParseIntList(std::string_view text) {
     std::vector<int> values;
     if (text.empty()) {

@@ -37,6 +37,10 @@ public:
     // A UTC stamp of the tick count; std::out_of_range for ticks outside the calendar.
     [[nodiscard]] static Timestamp ParseTime(std::string_view text);
     [[nodiscard]] static Duration ParseDuration(std::string_view text);
+    // For values that scale a payout: a negative one would take cash instead of paying it, so it
+    // throws std::out_of_range like any other number outside its kind's range.
+    [[nodiscard]] static Decimal ParseNonNegativeDecimal(std::string_view text);
+    [[nodiscard]] static Duration ParseNonNegativeDuration(std::string_view text);
     // Ints separated by ","; the empty text is the empty list.
     [[nodiscard]] static std::vector<int> ParseIntList(std::string_view text);
 
