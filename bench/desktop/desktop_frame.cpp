@@ -26,9 +26,8 @@ namespace {
 using namespace tankyard;
 using engine::GameObject;
 
-engine::RectTransform& Place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
-    glm::vec2 position = {0, 0})
-{
+engine::RectTransform& Place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                             glm::vec2 size, glm::vec2 position = {0, 0}) {
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetSizeDelta(size);
@@ -37,9 +36,9 @@ engine::RectTransform& Place(GameObject& object, glm::vec2 anchorMin, glm::vec2 
 }
 
 // A label over the part of its parent between the anchors.
-engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text, float size,
-    glm::vec2 anchorMin = {0, 0}, glm::vec2 anchorMax = {1, 1}, engine::Alignment alignment = engine::Alignment::MiddleCenter)
-{
+engine::Text& Label(GameObject& parent, const std::string& name, const std::string& text,
+                    float size, glm::vec2 anchorMin = {0, 0}, glm::vec2 anchorMax = {1, 1},
+                    engine::Alignment alignment = engine::Alignment::MiddleCenter) {
     auto& object = parent.CreateChild(name);
     Place(object, anchorMin, anchorMax, {0, 0});
     auto& label = object.AddComponent<engine::Text>();
@@ -52,19 +51,19 @@ engine::Text& Label(GameObject& parent, const std::string& name, const std::stri
 // A hub as the game shows it: a top bar with the currencies, the production texts, a list of
 // twelve shop rows (icon, name, stages, progress bar, price button) in a scroll view, and the
 // clicker button.
-void BuildHub(engine::Scene& scene)
-{
+void BuildHub(engine::Scene& scene) {
     auto& canvas = scene.CreateRoot("Canvas");
     Place(canvas, {0, 0}, {1, 1}, {0, 0});
 
     auto& top = canvas.CreateChild("TopBar");
     Place(top, {0, 1}, {1, 1}, {-20, 90}, {0, -55});
     top.AddComponent<engine::Image>().SetCornerRadius(16);
-    Label(top, "Cash", "<color=#ffd166ff>$</color> 1.25M", 34, {0.04F, 0.3F}, {0.6F, 1}, engine::Alignment::MiddleLeft);
+    Label(top, "Cash", "<color=#ffd166ff>$</color> 1.25M", 34, {0.04F, 0.3F}, {0.6F, 1},
+          engine::Alignment::MiddleLeft);
     Label(top, "Crystals", "<color=#7fd6ffff>125</color> crystals", 22, {0.6F, 0.3F}, {0.96F, 1},
-        engine::Alignment::MiddleRight);
-    Label(top, "Production", "Tiger 42%   <color=#8fbf4aff>+1.5K / sec</color>", 18, {0.04F, 0}, {0.96F, 0.4F},
-        engine::Alignment::MiddleLeft);
+          engine::Alignment::MiddleRight);
+    Label(top, "Production", "Tiger 42%   <color=#8fbf4aff>+1.5K / sec</color>", 18, {0.04F, 0},
+          {0.96F, 0.4F}, engine::Alignment::MiddleLeft);
 
     auto& list = canvas.CreateChild("Shop");
     Place(list, {0, 0}, {1, 1}, {-20, -360}, {0, -10});
@@ -81,12 +80,12 @@ void BuildHub(engine::Scene& scene)
         auto& item = content.CreateChild("Row" + std::to_string(row));
         Place(item, {0, 1}, {1, 1}, {0, 96});
         item.AddComponent<engine::Image>().SetCornerRadius(12);
-        Label(item, "Name", "Turret ring " + std::to_string(row + 1), 22, {0.05F, 0.55F}, {0.6F, 0.95F},
-            engine::Alignment::MiddleLeft);
+        Label(item, "Name", "Turret ring " + std::to_string(row + 1), 22, {0.05F, 0.55F},
+              {0.6F, 0.95F}, engine::Alignment::MiddleLeft);
         Label(item, "Stage", std::to_string(row * 37) + "/1000", 16, {0.05F, 0.3F}, {0.6F, 0.55F},
-            engine::Alignment::MiddleLeft);
-        Label(item, "Adds", "<color=#8fbf4aff>+$" + std::to_string(row + 2) + "/sec</color>", 16, {0.05F, 0.3F},
-            {0.6F, 0.55F}, engine::Alignment::MiddleRight);
+              engine::Alignment::MiddleLeft);
+        Label(item, "Adds", "<color=#8fbf4aff>+$" + std::to_string(row + 2) + "/sec</color>", 16,
+              {0.05F, 0.3F}, {0.6F, 0.55F}, engine::Alignment::MiddleRight);
         auto& bar = item.CreateChild("Bar");
         Place(bar, {0.05F, 0.12F}, {0.6F, 0.26F}, {0, 0});
         bar.AddComponent<engine::Image>();
@@ -112,24 +111,19 @@ void BuildHub(engine::Scene& scene)
 
 struct Fixture {
     Fixture()
-        : world(std::make_unique<engine::FakeClock>())
-        , ui(world)
-        , shell(world, ui, Options())
-    {
+        : world(std::make_unique<engine::FakeClock>()), ui(world), shell(world, ui, Options()) {
         world.GetScenes().Register("Hub", BuildHub);
         world.GetScenes().LoadStartupScene("Hub");
         world.Step(1.0 / 60.0);
     }
 
-    static DesktopShell::Options Options()
-    {
+    static DesktopShell::Options Options() {
         DesktopShell::Options options;
         options.window.vsync = false;
         return options;
     }
 
-    void EmptyFrame()
-    {
+    void EmptyFrame() {
         const glm::ivec2 size = shell.Window().DrawableSize();
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
@@ -142,8 +136,7 @@ struct Fixture {
     DesktopShell shell;
 };
 
-Fixture* SharedFixture(benchmark::State& state)
-{
+Fixture* SharedFixture(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs a display: run under xvfb-run -a");
         return nullptr;
@@ -152,8 +145,7 @@ Fixture* SharedFixture(benchmark::State& state)
     return &fixture;
 }
 
-void BM_EmptyFrame(benchmark::State& state)
-{
+void BM_EmptyFrame(benchmark::State& state) {
     Fixture* fixture = SharedFixture(state);
     if (fixture == nullptr) {
         return;
@@ -164,8 +156,7 @@ void BM_EmptyFrame(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
-void BM_HubFrame(benchmark::State& state)
-{
+void BM_HubFrame(benchmark::State& state) {
     Fixture* fixture = SharedFixture(state);
     if (fixture == nullptr) {
         return;
@@ -178,8 +169,7 @@ BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
 // Both kinds of frame in turn, so that both see the same machine state, and their ratio.
 template <typename DrawHub>
-void MeasureRatio(benchmark::State& state, Fixture& fixture, DrawHub drawHub)
-{
+void MeasureRatio(benchmark::State& state, Fixture& fixture, DrawHub drawHub) {
     using Clock = std::chrono::steady_clock;
     Clock::duration empty{};
     Clock::duration drawn{};
@@ -193,14 +183,16 @@ void MeasureRatio(benchmark::State& state, Fixture& fixture, DrawHub drawHub)
         drawn += end - middle;
     }
     const double iterations = static_cast<double>(state.iterations());
-    state.counters["empty_ms"] = std::chrono::duration<double, std::milli>(empty).count() / iterations;
-    state.counters["hub_ms"] = std::chrono::duration<double, std::milli>(drawn).count() / iterations;
-    state.counters["ratio"] = std::chrono::duration<double>(drawn) / std::chrono::duration<double>(empty);
+    state.counters["empty_ms"] =
+            std::chrono::duration<double, std::milli>(empty).count() / iterations;
+    state.counters["hub_ms"] =
+            std::chrono::duration<double, std::milli>(drawn).count() / iterations;
+    state.counters["ratio"] =
+            std::chrono::duration<double>(drawn) / std::chrono::duration<double>(empty);
 }
 
 // The hub as it mostly is between two production ticks: nothing on it changed.
-void BM_HubOverEmptyRatio(benchmark::State& state)
-{
+void BM_HubOverEmptyRatio(benchmark::State& state) {
     if (Fixture* fixture = SharedFixture(state)) {
         MeasureRatio(state, *fixture, [fixture] { fixture->shell.DrawFrame(); });
     }
@@ -208,8 +200,7 @@ void BM_HubOverEmptyRatio(benchmark::State& state)
 BENCHMARK(BM_HubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The hub with its cash text changed before every frame, so every frame is drawn anew.
-void BM_ChangingHubOverEmptyRatio(benchmark::State& state)
-{
+void BM_ChangingHubOverEmptyRatio(benchmark::State& state) {
     Fixture* fixture = SharedFixture(state);
     if (fixture == nullptr) {
         return;

@@ -17,8 +17,7 @@
 namespace {
 
 // Runs the game once; false when it did not end normally.
-bool RunToFirstFrame(const std::filesystem::path& dataDir)
-{
+bool RunToFirstFrame(const std::filesystem::path& dataDir) {
     const pid_t child = fork();
     if (child == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
@@ -26,8 +25,8 @@ bool RunToFirstFrame(const std::filesystem::path& dataDir)
         dup2(quiet, STDERR_FILENO);
         const std::string data = dataDir.string();
         const std::string config = (dataDir / "settings.json").string();
-        execl(TANKYARD_EXECUTABLE, TANKYARD_EXECUTABLE, "--data-dir", data.c_str(), "--config", config.c_str(),
-            "--frames", "1", static_cast<char*>(nullptr));
+        execl(TANKYARD_EXECUTABLE, TANKYARD_EXECUTABLE, "--data-dir", data.c_str(), "--config",
+              config.c_str(), "--frames", "1", static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -35,14 +34,14 @@ bool RunToFirstFrame(const std::filesystem::path& dataDir)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_ProcessStartToFirstFrame(benchmark::State& state)
-{
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs a display: run under xvfb-run -a");
         return;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto root = std::filesystem::temp_directory_path() / ("tankyard-startup-" + std::to_string(getpid()));
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("tankyard-startup-" + std::to_string(getpid()));
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -56,7 +55,10 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state)
     }
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_ProcessStartToFirstFrame)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10)
+        ->UseRealTime();
 
 }  // namespace
 

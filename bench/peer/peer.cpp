@@ -43,23 +43,26 @@ const FrameInputs& Inputs() {
 
 int Frame(const FrameInputs& inputs) {
     BigNumber base = BigNumber::ONE();
-    for (const BigNumber& production : inputs.productions) base += production;
+    for (const BigNumber& production : inputs.productions)
+        base += production;
     const BigNumber boosted = base * inputs.multiplier;
     int affordable = 0;
     for (const BigNumber& price : inputs.prices) {
-        if (inputs.cash >= price) ++affordable;
+        if (inputs.cash >= price)
+            ++affordable;
     }
     const std::string texts[] = {
-        MathUtils::PrefixBigNumber(inputs.cash), MathUtils::PrefixBigNumber(base),
-        MathUtils::PrefixBigNumber(boosted), MathUtils::PrefixBigNumber(inputs.prices.front()),
-        MathUtils::PrefixBigNumber(inputs.prices.back())};
+            MathUtils::PrefixBigNumber(inputs.cash), MathUtils::PrefixBigNumber(base),
+            MathUtils::PrefixBigNumber(boosted), MathUtils::PrefixBigNumber(inputs.prices.front()),
+            MathUtils::PrefixBigNumber(inputs.prices.back())};
     benchmark::DoNotOptimize(texts);
     return affordable;
 }
 
 void FrameAmountWork(benchmark::State& state) {
     const FrameInputs& inputs = Inputs();
-    for (auto _ : state) benchmark::DoNotOptimize(Frame(inputs));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Frame(inputs));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FrameAmountWork);
@@ -83,7 +86,8 @@ nlohmann::json InputsAsJson() {
     nlohmann::json json;
     for (const BigNumber& production : inputs.productions)
         json["productions"].push_back(production.ToString());
-    for (const BigNumber& price : inputs.prices) json["prices"].push_back(price.ToString());
+    for (const BigNumber& price : inputs.prices)
+        json["prices"].push_back(price.ToString());
     json["multiplier"] = inputs.multiplier.ToString();
     json["cash"] = inputs.cash.ToString();
     return json;

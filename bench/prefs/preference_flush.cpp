@@ -9,14 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,8 +50,8 @@ void SqliteFlushOneChangedKeyOfTwenty(benchmark::State& state) {
     }
 }
 
-void RewriteWholeFile(
-    const std::filesystem::path& file, const std::map<std::string, std::string>& values) {
+void RewriteWholeFile(const std::filesystem::path& file,
+                      const std::map<std::string, std::string>& values) {
     std::string text;
     for (const auto& [key, value] : values) {
         text += key + "=" + value + "\n";
@@ -59,8 +59,8 @@ void RewriteWholeFile(
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())
-        || ::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0) {
         throw std::runtime_error("cannot write " + temporary.string());
     }
     std::filesystem::rename(temporary, file);
@@ -118,6 +118,6 @@ int main(int argc, char** argv) {
     const double ratio = times.at(FILE_REWRITE) / times.at(SQLITE_FLUSH);
     const bool fastEnough = ratio >= REQUIRED_RATIO;
     std::printf("Whole-file rewrite / SQLite flush: %.1fx (required: at least %.0fx) %s\n", ratio,
-        REQUIRED_RATIO, fastEnough ? "OK" : "TOO SLOW");
+                REQUIRED_RATIO, fastEnough ? "OK" : "TOO SLOW");
     return fastEnough ? 0 : 1;
 }

@@ -21,8 +21,8 @@
 #include "engine/ui/UiSystem.h"
 #include "persistence/FileSaveBackup.h"
 #include "scenes/GameScene.h"
-#include "vehicles/VehicleModelsManager.h"
 #include "support/TemporaryFolder.h"
+#include "vehicles/VehicleModelsManager.h"
 
 namespace tankyard {
 namespace {
@@ -31,7 +31,9 @@ namespace {
 class EndgameGame {
 public:
     EndgameGame()
-        : store_(scratch_.Path() / "prefs.sqlite3"), backup_(store_.File()), ui_(headless_.GetWorld()) {
+        : store_(scratch_.Path() / "prefs.sqlite3"),
+          backup_(store_.File()),
+          ui_(headless_.GetWorld()) {
         ProductionBoostController::Reset();
         PrestigeManager::Reset();
         OfflineEarningsManager::Reset();
@@ -63,7 +65,8 @@ private:
         money.SetClickerProduction(BigNumber::Parse("987654321098765"));
 
         ProductionBoostController& boosts = ProductionBoostController::Instance();
-        boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("3.5"), std::nullopt, std::nullopt);
+        boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("3.5"),
+                        std::nullopt, std::nullopt);
         // Long enough to stay in force for every frame the benchmark runs.
         const Timestamp until = boosts.Now() + std::chrono::hours(24 * 365);
         for (const InventoryBoost& boost : boosts.InventoryBoosts()) {
@@ -93,11 +96,14 @@ void GameSceneFrameAtEndgameWithLayout(benchmark::State& state) {
     }
 }
 
-BENCHMARK(GameSceneFrameAtEndgame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(GameSceneFrameAtEndgame)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
 BENCHMARK(GameSceneFrameAtEndgameWithLayout)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tankyard

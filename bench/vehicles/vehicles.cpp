@@ -18,7 +18,8 @@ void ProductionSumOfModels(benchmark::State& state) {
     for (auto _ : state) {
         BigNumber total = BigNumber::ONE();
         for (auto& entry : models) {
-            for (const VehiclePartModel& part : entry.model.parts()) total += part.Production();
+            for (const VehiclePartModel& part : entry.model.parts())
+                total += part.Production();
         }
         benchmark::DoNotOptimize(total);
     }
@@ -40,11 +41,13 @@ void ProductionSumOfBareGmp(benchmark::State& state) {
     mpz_init2(total, 256);
     for (auto _ : state) {
         mpz_set(total, one);
-        for (const mpz_t& production : productions) mpz_add(total, total, production);
+        for (const mpz_t& production : productions)
+            mpz_add(total, total, production);
         benchmark::DoNotOptimize(total[0]._mp_d);
         benchmark::ClobberMemory();
     }
-    for (mpz_t& production : productions) mpz_clear(production);
+    for (mpz_t& production : productions)
+        mpz_clear(production);
     mpz_clear(one);
     mpz_clear(total);
 }

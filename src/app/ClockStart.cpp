@@ -16,15 +16,11 @@ constexpr std::int64_t SECONDS_PER_DAY = 86400;
 // Reads the text left to right; every Take* consumes only what it matched.
 class Cursor {
 public:
-    explicit Cursor(std::string_view text)
-        : text(text)
-    {
-    }
+    explicit Cursor(std::string_view text) : text(text) {}
 
     bool AtEnd() const { return position == text.size(); }
 
-    bool Take(char expected)
-    {
+    bool Take(char expected) {
         if (!AtEnd() && text[position] == expected) {
             ++position;
             return true;
@@ -32,8 +28,7 @@ public:
         return false;
     }
 
-    std::optional<char> TakeAnyOf(std::string_view choices)
-    {
+    std::optional<char> TakeAnyOf(std::string_view choices) {
         if (!AtEnd() && choices.find(text[position]) != std::string_view::npos) {
             return text[position++];
         }
@@ -41,8 +36,7 @@ public:
     }
 
     // Exactly `count` digits.
-    std::optional<int> TakeDigits(std::size_t count)
-    {
+    std::optional<int> TakeDigits(std::size_t count) {
         if (text.size() - position < count) {
             return std::nullopt;
         }
@@ -60,8 +54,7 @@ public:
 
     // One to seven digits of a fraction of a second, as ticks; more digits than ticks can
     // hold are cut off.
-    std::optional<std::int64_t> TakeFractionTicks()
-    {
+    std::optional<std::int64_t> TakeFractionTicks() {
         std::int64_t ticks = 0;
         std::int64_t scale = TICKS_PER_SECOND;
         std::size_t digits = 0;
@@ -84,23 +77,22 @@ private:
     std::size_t position = 0;
 };
 
-bool IsLeapYear(int year)
-{
+bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysInMonth(int year, int month)
-{
+int DaysInMonth(int year, int month) {
     static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeapYear(year) ? 29 : DAYS[month - 1];
 }
 
 // Days from 0001-01-01 to the given date of the proleptic Gregorian calendar.
-std::int64_t DaysSinceYearOne(int year, int month, int day)
-{
-    static constexpr int DAYS_BEFORE_MONTH[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+std::int64_t DaysSinceYearOne(int year, int month, int day) {
+    static constexpr int DAYS_BEFORE_MONTH[] = {0,   31,  59,  90,  120, 151,
+                                                181, 212, 243, 273, 304, 334};
     const std::int64_t previousYears = year - 1;
-    std::int64_t days = previousYears * 365 + previousYears / 4 - previousYears / 100 + previousYears / 400;
+    std::int64_t days =
+            previousYears * 365 + previousYears / 4 - previousYears / 100 + previousYears / 400;
     days += DAYS_BEFORE_MONTH[month - 1] + day - 1;
     if (month > 2 && IsLeapYear(year)) {
         ++days;
@@ -108,14 +100,13 @@ std::int64_t DaysSinceYearOne(int year, int month, int day)
     return days;
 }
 
-[[noreturn]] void Reject(std::string_view text, const std::string& why)
-{
-    throw std::invalid_argument("--clock \"" + std::string(text) + "\": " + why
-        + " (expected a tick count or an ISO 8601 time such as 2025-03-01T08:30:00Z)");
+[[noreturn]] void Reject(std::string_view text, const std::string& why) {
+    throw std::invalid_argument(
+            "--clock \"" + std::string(text) + "\": " + why +
+            " (expected a tick count or an ISO 8601 time such as 2025-03-01T08:30:00Z)");
 }
 
-std::int64_t ParseTickCount(std::string_view text)
-{
+std::int64_t ParseTickCount(std::string_view text) {
     std::int64_t ticks = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
     if (error != std::errc() || end != text.data() + text.size()) {
@@ -125,8 +116,7 @@ std::int64_t ParseTickCount(std::string_view text)
 }
 
 // The zone suffix as an offset east of UTC, in seconds.
-std::int64_t ParseZoneOffset(Cursor& cursor, std::string_view text)
-{
+std::int64_t ParseZoneOffset(Cursor& cursor, std::string_view text) {
     if (cursor.Take('Z') || cursor.Take('z')) {
         return 0;
     }
@@ -144,8 +134,7 @@ std::int64_t ParseZoneOffset(Cursor& cursor, std::string_view text)
     return *sign == '-' ? -offset : offset;
 }
 
-std::int64_t ParseIsoTime(std::string_view text)
-{
+std::int64_t ParseIsoTime(std::string_view text) {
     Cursor cursor(text);
     const auto year = cursor.TakeDigits(4);
     const bool dashes = cursor.Take('-');
@@ -196,8 +185,8 @@ std::int64_t ParseIsoTime(std::string_view text)
     if (!cursor.AtEnd()) {
         Reject(text, "unexpected text after the time");
     }
-    const std::int64_t localSeconds =
-        DaysSinceYearOne(*year, *month, *day) * SECONDS_PER_DAY + hours * 3600 + minutes * 60 + seconds;
+    const std::int64_t localSeconds = DaysSinceYearOne(*year, *month, *day) * SECONDS_PER_DAY +
+                                      hours * 3600 + minutes * 60 + seconds;
     const std::int64_t utcSeconds = localSeconds - zoneOffset;
     if (utcSeconds < 0) {
         Reject(text, "the time lies before 0001-01-01 UTC");
@@ -207,8 +196,7 @@ std::int64_t ParseIsoTime(std::string_view text)
 
 }  // namespace
 
-std::int64_t ClockStart::ParseTicks(std::string_view text)
-{
+std::int64_t ClockStart::ParseTicks(std::string_view text) {
     if (text.empty()) {
         Reject(text, "empty");
     }

@@ -4,8 +4,7 @@
 
 namespace tankyard {
 
-FileLogSink::FileLogSink(const std::filesystem::path& file)
-{
+FileLogSink::FileLogSink(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (std::filesystem::exists(file, error)) {
@@ -16,8 +15,7 @@ FileLogSink::FileLogSink(const std::filesystem::path& file)
     out.open(file, std::ios::trunc);
 }
 
-void FileLogSink::Write(engine::LogLevel level, std::string_view message)
-{
+void FileLogSink::Write(engine::LogLevel level, std::string_view message) {
     if (!out.is_open()) {
         return;
     }

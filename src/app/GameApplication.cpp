@@ -8,9 +8,9 @@
 #include "engine/FakeClock.h"
 #include "engine/StderrLogSink.h"
 #include "engine/SystemClock.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/ui/UiSystem.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,17 +27,16 @@ using engine::PreferenceStoreError;
 // save is closed properly. (A windowed run gets the same signals from SDL as a quit event.)
 std::atomic<bool> stopRequested = false;
 
-void RequestStop(int)
-{
+void RequestStop(int) {
     stopRequested = true;
 }
 
 // Moves a save that is not a preference database aside, so whatever it holds is kept while
 // the game starts a new one.
-std::filesystem::path KeepDamagedSave(const std::filesystem::path& savePath)
-{
+std::filesystem::path KeepDamagedSave(const std::filesystem::path& savePath) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
     std::filesystem::path backup = savePath;
     backup += ".damaged-" + std::to_string(stamp);
     std::filesystem::rename(savePath, backup);
@@ -46,8 +45,7 @@ std::filesystem::path KeepDamagedSave(const std::filesystem::path& savePath)
 
 }  // namespace
 
-int GameApplication::Main(int argc, const char* const* argv, const GameDefinition& definition)
-{
+int GameApplication::Main(int argc, const char* const* argv, const GameDefinition& definition) {
     const auto parsed = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (!parsed.options) {
         return parsed.exitCode;
@@ -56,22 +54,18 @@ int GameApplication::Main(int argc, const char* const* argv, const GameDefinitio
 }
 
 GameApplication::GameApplication(const LaunchOptions& options, const GameDefinition& definition)
-    : options(options)
-    , definition(definition)
-    , paths(DataPaths::FromProcess({options.dataDir, options.configFile}))
-{
-}
+    : options(options),
+      definition(definition),
+      paths(DataPaths::FromProcess({options.dataDir, options.configFile})) {}
 
-int GameApplication::Run()
-{
+int GameApplication::Run() {
     if (options.command != LaunchOptions::Command::Play) {
         return RunSaveCommand();
     }
     return Play();
 }
 
-int GameApplication::RunSaveCommand()
-{
+int GameApplication::RunSaveCommand() {
     if (!definition.saveKeyRules) {
         std::cerr << "save: this build has no save rules\n";
         return 1;
@@ -84,8 +78,7 @@ int GameApplication::RunSaveCommand()
     return transfer.RunImport(paths.SavePath(), options.importFile, std::cout, std::cerr);
 }
 
-int GameApplication::Play()
-{
+int GameApplication::Play() {
     auto loaded = Settings::Load(paths.SettingsPath());
     settings = loaded.settings;
 
@@ -93,7 +86,7 @@ int GameApplication::Play()
     std::unique_ptr<engine::Clock> clock;
     if (options.headless) {
         auto fakeClock = std::make_unique<engine::FakeClock>(
-            options.clockStartTicks.value_or(engine::SystemClock().UtcNowTicks()));
+                options.clockStartTicks.value_or(engine::SystemClock().UtcNowTicks()));
         headlessClock = fakeClock.get();
         clock = std::move(fakeClock);
     } else if (options.clockStartTicks) {
@@ -123,18 +116,19 @@ int GameApplication::Play()
     }
     engine::UiSystem ui(world);
     GameContext context{world, ui, *preferences, paths, settings};
-    const int exitCode = headlessClock != nullptr ? PlayHeadless(context, *headlessClock) : PlayWindowed(context);
+    const int exitCode = headlessClock != nullptr ? PlayHeadless(context, *headlessClock)
+                                                  : PlayWindowed(context);
     try {
         preferences->Flush();
     } catch (const PreferenceStoreError& failure) {
-        log.Error(std::string("GameApplication :: the last changes could not be saved: ") + failure.what());
+        log.Error(std::string("GameApplication :: the last changes could not be saved: ") +
+                  failure.what());
         return 1;
     }
     return exitCode;
 }
 
-int GameApplication::PlayHeadless(GameContext& context, engine::FakeClock& clock)
-{
+int GameApplication::PlayHeadless(GameContext& context, engine::FakeClock& clock) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     const double delta = settings.HeadlessFrameDelta();
@@ -147,20 +141,20 @@ int GameApplication::PlayHeadless(GameContext& context, engine::FakeClock& clock
     return 0;
 }
 
-int GameApplication::PlayWindowed(GameContext& context)
-{
+int GameApplication::PlayWindowed(GameContext& context) {
     engine::World& world = context.world;
     std::unique_ptr<DesktopShell> shell;
     try {
         DesktopShell::Options shellOptions;
-        shellOptions.window = {settings.WindowWidth(), settings.WindowHeight(), settings.Vsync(), false};
+        shellOptions.window = {settings.WindowWidth(), settings.WindowHeight(), settings.Vsync(),
+                               false};
         shellOptions.musicVolume = static_cast<float>(settings.MusicVolume());
         shellOptions.effectsVolume = static_cast<float>(settings.SoundVolume());
         shellOptions.captureFrames = options.screenshot.has_value();
         shell = std::make_unique<DesktopShell>(world, context.ui, shellOptions);
     } catch (const std::runtime_error& failure) {
-        world.GetLog().Error(std::string("GameApplication :: ") + failure.what()
-            + "; run with --headless to play without a window");
+        world.GetLog().Error(std::string("GameApplication :: ") + failure.what() +
+                             "; run with --headless to play without a window");
         return 1;
     }
     StartScenes(context);
@@ -184,15 +178,13 @@ int GameApplication::PlayWindowed(GameContext& context)
     return WriteScreenshot(*shell, world.GetLog());
 }
 
-void GameApplication::StartScenes(GameContext& context) const
-{
+void GameApplication::StartScenes(GameContext& context) const {
     if (definition.startScenes) {
         definition.startScenes(context);
     }
 }
 
-int GameApplication::WriteScreenshot(const DesktopShell& shell, engine::Log& log) const
-{
+int GameApplication::WriteScreenshot(const DesktopShell& shell, engine::Log& log) const {
     if (!options.screenshot) {
         return 0;
     }
@@ -204,12 +196,12 @@ int GameApplication::WriteScreenshot(const DesktopShell& shell, engine::Log& log
         log.Error("GameApplication :: cannot write the screenshot " + options.screenshot->string());
         return 1;
     }
-    std::cout << "Screenshot written to " << std::filesystem::absolute(*options.screenshot).string() << '\n';
+    std::cout << "Screenshot written to " << std::filesystem::absolute(*options.screenshot).string()
+              << '\n';
     return 0;
 }
 
-std::unique_ptr<engine::PreferenceStore> GameApplication::OpenSave(engine::Log& log) const
-{
+std::unique_ptr<engine::PreferenceStore> GameApplication::OpenSave(engine::Log& log) const {
     const auto& savePath = paths.SavePath();
     std::error_code error;
     std::filesystem::create_directories(savePath.parent_path(), error);
@@ -221,22 +213,22 @@ std::unique_ptr<engine::PreferenceStore> GameApplication::OpenSave(engine::Log& 
                 throw;
             }
             const auto backup = KeepDamagedSave(savePath);
-            log.Error(std::string("GameApplication :: ") + failure.what() + "; it is kept as " + backup.string()
-                + " and a new save begins");
+            log.Error(std::string("GameApplication :: ") + failure.what() + "; it is kept as " +
+                      backup.string() + " and a new save begins");
             return std::make_unique<engine::SqlitePreferenceStore>(savePath);
         }
     } catch (const PreferenceStoreError& failure) {
         const bool inUse = failure.GetReason() == PreferenceStoreError::Reason::InUse;
-        log.Error(std::string("GameApplication :: ") + failure.what()
-            + (inUse ? "; is the game running already?" : ""));
+        log.Error(std::string("GameApplication :: ") + failure.what() +
+                  (inUse ? "; is the game running already?" : ""));
     } catch (const std::filesystem::filesystem_error& failure) {
-        log.Error(std::string("GameApplication :: cannot keep the damaged save: ") + failure.what());
+        log.Error(std::string("GameApplication :: cannot keep the damaged save: ") +
+                  failure.what());
     }
     return nullptr;
 }
 
-bool GameApplication::FramesDone(std::int64_t frames) const
-{
+bool GameApplication::FramesDone(std::int64_t frames) const {
     return options.frames && frames >= *options.frames;
 }
 

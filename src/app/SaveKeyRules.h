@@ -22,7 +22,7 @@ public:
     // Empty when the game can read `value` back as the value of `key`; otherwise why it cannot,
     // as one short sentence for the player.
     [[nodiscard]] virtual std::optional<std::string> ReadBackProblem(
-        std::string_view key, std::string_view value) const = 0;
+            std::string_view key, std::string_view value) const = 0;
 };
 
 }  // namespace tankyard

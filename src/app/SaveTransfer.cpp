@@ -12,9 +12,9 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace tankyard {
 namespace {
@@ -23,8 +23,7 @@ using Json = nlohmann::json;
 using engine::PreferenceStoreError;
 using engine::SqlitePreferenceStore;
 
-std::string UtcStamp()
-{
+std::string UtcStamp() {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
@@ -36,8 +35,7 @@ std::string UtcStamp()
 
 // Creates a new, empty backup file readable by the owner only, like the save itself. The
 // name carries the time; a number is added when an import in the same second made one already.
-std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath)
-{
+std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath) {
     const std::string base = savePath.string() + ".backup-" + UtcStamp();
     for (int attempt = 0;; ++attempt) {
         const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
@@ -47,7 +45,8 @@ std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath)
             return name;
         }
         if (errno != EEXIST) {
-            throw std::system_error(errno, std::generic_category(), "cannot create the backup " + name);
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot create the backup " + name);
         }
     }
 }
@@ -55,8 +54,7 @@ std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath)
 // Copies the save database into a single self-contained file through SQLite's backup, so that
 // changes still in the write-ahead log are part of the copy. Returns false, leaving no copy,
 // when the file is not an SQLite database.
-bool CopyDatabase(const std::filesystem::path& savePath, const std::filesystem::path& backupPath)
-{
+bool CopyDatabase(const std::filesystem::path& savePath, const std::filesystem::path& backupPath) {
     sqlite3* source = nullptr;
     sqlite3* target = nullptr;
     sqlite3_open_v2(savePath.c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
@@ -82,13 +80,13 @@ bool CopyDatabase(const std::filesystem::path& savePath, const std::filesystem::
 // Keeps the current save, if there is one, as a backup file. A save that SQLite cannot read is
 // moved aside whole instead, so whatever it holds can still be rescued. The save's own lock is
 // held meanwhile: a running game keeps its save open exclusively, and then nothing is touched.
-std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::path& savePath)
-{
+std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::path& savePath) {
     std::filesystem::path lockFile = savePath;
     lockFile += ".lock";
     const engine::ExclusiveFileLock lock(lockFile);
     if (lock.LastOutcome() == engine::ExclusiveFileLock::Outcome::HeldElsewhere) {
-        throw std::runtime_error(savePath.string() + " is in use by a running game; close the running game first");
+        throw std::runtime_error(savePath.string() +
+                                 " is in use by a running game; close the running game first");
     }
     if (!std::filesystem::exists(savePath)) {
         return std::nullopt;
@@ -100,8 +98,7 @@ std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::pa
     return backupPath;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
-{
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::stringstream text;
     if (!file || !(text << file.rdbuf())) {
@@ -112,13 +109,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path)
 
 }  // namespace
 
-SaveTransfer::SaveTransfer(const SaveKeyRules& rules)
-    : rules(rules)
-{
-}
+SaveTransfer::SaveTransfer(const SaveKeyRules& rules) : rules(rules) {}
 
-std::string SaveTransfer::Export(const engine::PreferenceStore& store) const
-{
+std::string SaveTransfer::Export(const engine::PreferenceStore& store) const {
     Json document = Json::object();
     for (const auto& key : rules.GameKeys()) {
         if (store.Has(key)) {
@@ -128,8 +121,7 @@ std::string SaveTransfer::Export(const engine::PreferenceStore& store) const
     return document.dump(2) + "\n";
 }
 
-SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const
-{
+SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const {
     ImportCheck check;
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
@@ -154,8 +146,7 @@ SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const
     return check;
 }
 
-void SaveTransfer::Replace(engine::PreferenceStore& store, const Values& values)
-{
+void SaveTransfer::Replace(engine::PreferenceStore& store, const Values& values) {
     store.DeleteAll();
     for (const auto& [key, value] : values) {
         store.Set(key, value);
@@ -163,8 +154,8 @@ void SaveTransfer::Replace(engine::PreferenceStore& store, const Values& values)
     store.Flush();
 }
 
-int SaveTransfer::RunExport(const std::filesystem::path& savePath, std::ostream& out, std::ostream& errors) const
-{
+int SaveTransfer::RunExport(const std::filesystem::path& savePath, std::ostream& out,
+                            std::ostream& errors) const {
     std::error_code error;
     if (!std::filesystem::exists(savePath, error)) {
         out << "{}\n";
@@ -180,9 +171,9 @@ int SaveTransfer::RunExport(const std::filesystem::path& savePath, std::ostream&
     }
 }
 
-int SaveTransfer::RunImport(const std::filesystem::path& savePath, const std::filesystem::path& importFile,
-    std::ostream& out, std::ostream& errors) const
-{
+int SaveTransfer::RunImport(const std::filesystem::path& savePath,
+                            const std::filesystem::path& importFile, std::ostream& out,
+                            std::ostream& errors) const {
     const auto text = ReadFile(importFile);
     if (!text) {
         errors << "save import: cannot read " << importFile.string() << "; nothing was changed\n";
@@ -219,8 +210,8 @@ int SaveTransfer::RunImport(const std::filesystem::path& savePath, const std::fi
         return 0;
     } catch (const PreferenceStoreError& failure) {
         const bool inUse = failure.GetReason() == PreferenceStoreError::Reason::InUse;
-        errors << "save import: " << failure.what() << (inUse ? "; close the running game first" : "")
-               << "; the save was not changed\n";
+        errors << "save import: " << failure.what()
+               << (inUse ? "; close the running game first" : "") << "; the save was not changed\n";
     } catch (const std::exception& failure) {
         errors << "save import: " << failure.what() << '\n';
     }

@@ -37,9 +37,10 @@ public:
 
     // The save commands on the save file at `savePath`. They print the result to `out` and
     // every problem to `errors`, and return the process exit code.
-    int RunExport(const std::filesystem::path& savePath, std::ostream& out, std::ostream& errors) const;
+    int RunExport(const std::filesystem::path& savePath, std::ostream& out,
+                  std::ostream& errors) const;
     int RunImport(const std::filesystem::path& savePath, const std::filesystem::path& importFile,
-        std::ostream& out, std::ostream& errors) const;
+                  std::ostream& out, std::ostream& errors) const;
 
 private:
     const SaveKeyRules& rules;

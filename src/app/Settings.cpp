@@ -23,8 +23,7 @@ struct Rule {
     std::function<Json(const Settings::Values&)> write;
 };
 
-Rule IntegerRule(std::string key, int Settings::Values::*field, int minimum, int maximum)
-{
+Rule IntegerRule(std::string key, int Settings::Values::*field, int minimum, int maximum) {
     auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
         if (value.is_number_integer()) {
             const auto number = value.get<long long>();
@@ -35,13 +34,14 @@ Rule IntegerRule(std::string key, int Settings::Values::*field, int minimum, int
         }
         return "a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum);
     };
-    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    auto write = [=](const Settings::Values& values) {
+        return Json(values.*field);
+    };
     return {std::move(key), read, write};
 }
 
 Rule NumberRule(std::string key, double Settings::Values::*field, double minimum, double maximum,
-    std::string expected)
-{
+                std::string expected) {
     auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
         if (value.is_number()) {
             const auto number = value.get<double>();
@@ -52,12 +52,13 @@ Rule NumberRule(std::string key, double Settings::Values::*field, double minimum
         }
         return expected;
     };
-    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    auto write = [=](const Settings::Values& values) {
+        return Json(values.*field);
+    };
     return {std::move(key), read, write};
 }
 
-Rule BooleanRule(std::string key, bool Settings::Values::*field)
-{
+Rule BooleanRule(std::string key, bool Settings::Values::*field) {
     auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
         if (!value.is_boolean()) {
             return std::string("true or false");
@@ -65,12 +66,13 @@ Rule BooleanRule(std::string key, bool Settings::Values::*field)
         values.*field = value.get<bool>();
         return std::nullopt;
     };
-    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    auto write = [=](const Settings::Values& values) {
+        return Json(values.*field);
+    };
     return {std::move(key), read, write};
 }
 
-Rule TextRule(std::string key, std::string Settings::Values::*field)
-{
+Rule TextRule(std::string key, std::string Settings::Values::*field) {
     auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
         if (!value.is_string()) {
             return std::string("a text in quotes");
@@ -78,29 +80,29 @@ Rule TextRule(std::string key, std::string Settings::Values::*field)
         values.*field = value.get<std::string>();
         return std::nullopt;
     };
-    auto write = [=](const Settings::Values& values) { return Json(values.*field); };
+    auto write = [=](const Settings::Values& values) {
+        return Json(values.*field);
+    };
     return {std::move(key), read, write};
 }
 
-const std::vector<Rule>& Rules()
-{
+const std::vector<Rule>& Rules() {
     using V = Settings::Values;
     static const std::vector<Rule> rules = {
-        IntegerRule("window_width", &V::windowWidth, 240, 7680),
-        IntegerRule("window_height", &V::windowHeight, 240, 7680),
-        BooleanRule("vsync", &V::vsync),
-        NumberRule("music_volume", &V::musicVolume, 0.0, 1.0, "a number from 0 to 1"),
-        NumberRule("sound_volume", &V::soundVolume, 0.0, 1.0, "a number from 0 to 1"),
-        NumberRule("headless_frame_delta", &V::headlessFrameDelta, 1e-4, 1.0,
-            "a number of seconds above 0 and at most 1"),
-        TextRule("attribution_developer_key", &V::attributionDeveloperKey),
-        TextRule("attribution_callback_object", &V::attributionCallbackObject),
+            IntegerRule("window_width", &V::windowWidth, 240, 7680),
+            IntegerRule("window_height", &V::windowHeight, 240, 7680),
+            BooleanRule("vsync", &V::vsync),
+            NumberRule("music_volume", &V::musicVolume, 0.0, 1.0, "a number from 0 to 1"),
+            NumberRule("sound_volume", &V::soundVolume, 0.0, 1.0, "a number from 0 to 1"),
+            NumberRule("headless_frame_delta", &V::headlessFrameDelta, 1e-4, 1.0,
+                       "a number of seconds above 0 and at most 1"),
+            TextRule("attribution_developer_key", &V::attributionDeveloperKey),
+            TextRule("attribution_callback_object", &V::attributionCallbackObject),
     };
     return rules;
 }
 
-const Rule* FindRule(const std::string& key)
-{
+const Rule* FindRule(const std::string& key) {
     for (const auto& rule : Rules()) {
         if (rule.key == key) {
             return &rule;
@@ -109,20 +111,15 @@ const Rule* FindRule(const std::string& key)
     return nullptr;
 }
 
-std::string Message(const std::string& source, const std::string& problem)
-{
+std::string Message(const std::string& source, const std::string& problem) {
     return "settings: " + source + ": " + problem;
 }
 
 }  // namespace
 
-Settings::Settings(Values values)
-    : values(values)
-{
-}
+Settings::Settings(Values values) : values(values) {}
 
-Settings::LoadResult Settings::Parse(const std::string& text, const std::string& source)
-{
+Settings::LoadResult Settings::Parse(const std::string& text, const std::string& source) {
     LoadResult result;
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
@@ -130,7 +127,8 @@ Settings::LoadResult Settings::Parse(const std::string& text, const std::string&
         return result;
     }
     if (!document.is_object()) {
-        result.problems.push_back(Message(source, "expected a JSON object of settings; using the defaults"));
+        result.problems.push_back(
+                Message(source, "expected a JSON object of settings; using the defaults"));
         return result;
     }
     Values values;
@@ -142,16 +140,16 @@ Settings::LoadResult Settings::Parse(const std::string& text, const std::string&
         }
         if (auto expected = rule->read(value, values)) {
             const Json fallback = rule->write(Values{});
-            result.problems.push_back(Message(source,
-                "\"" + key + "\" must be " + *expected + "; using the default " + fallback.dump()));
+            result.problems.push_back(Message(source, "\"" + key + "\" must be " + *expected +
+                                                              "; using the default " +
+                                                              fallback.dump()));
         }
     }
     result.settings = Settings(values);
     return result;
 }
 
-Settings::LoadResult Settings::Load(const std::filesystem::path& path)
-{
+Settings::LoadResult Settings::Load(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         LoadResult result;
@@ -159,7 +157,8 @@ Settings::LoadResult Settings::Load(const std::filesystem::path& path)
         std::ofstream file(path);
         file << result.settings.ToJson().dump(2) << '\n';
         if (!file) {
-            result.problems.push_back(Message(path.string(), "could not be created; using the defaults"));
+            result.problems.push_back(
+                    Message(path.string(), "could not be created; using the defaults"));
         }
         return result;
     }
@@ -174,8 +173,7 @@ Settings::LoadResult Settings::Load(const std::filesystem::path& path)
     return Parse(text.str(), path.string());
 }
 
-Json Settings::ToJson() const
-{
+Json Settings::ToJson() const {
     Json document = Json::object();
     for (const auto& rule : Rules()) {
         document[rule.key] = rule.write(values);

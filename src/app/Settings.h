@@ -38,7 +38,9 @@ public:
     double SoundVolume() const { return values.soundVolume; }
     double HeadlessFrameDelta() const { return values.headlessFrameDelta; }
     const std::string& AttributionDeveloperKey() const { return values.attributionDeveloperKey; }
-    const std::string& AttributionCallbackObject() const { return values.attributionCallbackObject; }
+    const std::string& AttributionCallbackObject() const {
+        return values.attributionCallbackObject;
+    }
 
     // Reads the settings from the given JSON text. Each problem becomes one message that names
     // `source` (the file), the key and what was expected; the affected key keeps its default.

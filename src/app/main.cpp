@@ -1,7 +1,6 @@
 #include "app/GameApplication.h"
 #include "app/game/TankyardGame.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     return tankyard::GameApplication::Main(argc, argv, tankyard::TankyardGame::Definition());
 }

@@ -27,7 +27,9 @@ constexpr uint32_t BIN_CHUNK = 0x004E4942;
 constexpr std::size_t GLB_HEADER_BYTES = 12;
 constexpr std::size_t CHUNK_HEADER_BYTES = 8;
 
-[[noreturn]] void Fail(const std::string& message) { throw ContentFormatError(message); }
+[[noreturn]] void Fail(const std::string& message) {
+    throw ContentFormatError(message);
+}
 
 uint32_t ReadLittleEndian32(std::span<const uint8_t> bytes, std::size_t offset) {
     return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
@@ -136,9 +138,13 @@ void CheckSelfContained(std::string_view jsonText) {
     }
 }
 
-bool RefuseFileExists(const std::string&, void*) { return false; }
+bool RefuseFileExists(const std::string&, void*) {
+    return false;
+}
 
-std::string RefuseExpandFilePath(const std::string& path, void*) { return path; }
+std::string RefuseExpandFilePath(const std::string& path, void*) {
+    return path;
+}
 
 bool RefuseReadWholeFile(std::vector<unsigned char>*, std::string* err, const std::string& path,
                          void*) {
@@ -250,14 +256,14 @@ private:
             Fail(what + " has the wrong element type for " + std::string(use));
         }
         const int32_t componentSize =
-            tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
+                tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(accessor.componentType));
         const int32_t components =
-            tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
+                tinygltf::GetNumComponentsInType(static_cast<uint32_t>(accessor.type));
         if (componentSize <= 0 || components <= 0) {
             Fail(what + " has an unknown component type");
         }
         const tinygltf::BufferView& view =
-            Element(model_.bufferViews, accessor.bufferView, "buffer view");
+                Element(model_.bufferViews, accessor.bufferView, "buffer view");
         const tinygltf::Buffer& buffer = Element(model_.buffers, view.buffer, "buffer");
         if (view.byteOffset > buffer.data.size() ||
             view.byteLength > buffer.data.size() - view.byteOffset) {
@@ -265,7 +271,7 @@ private:
                  " reaches past the end of its buffer");
         }
         const std::size_t elementSize =
-            static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(components);
+                static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(components);
         const std::size_t stride = view.byteStride == 0 ? elementSize : view.byteStride;
         if (stride < elementSize || stride > 252 ||
             stride % static_cast<std::size_t>(componentSize) != 0) {
@@ -373,9 +379,9 @@ private:
             Fail("mesh " + std::to_string(index) + " has no primitives");
         }
         for (std::size_t i = 0; i < source.primitives.size(); ++i) {
-            mesh.primitives.push_back(
-                ReadPrimitive(source.primitives[i],
-                              "mesh " + std::to_string(index) + " primitive " + std::to_string(i)));
+            mesh.primitives.push_back(ReadPrimitive(
+                    source.primitives[i],
+                    "mesh " + std::to_string(index) + " primitive " + std::to_string(i)));
         }
         return mesh;
     }
@@ -413,11 +419,11 @@ private:
                 material.shader = shader.Get<std::string>();
             }
             const tinygltf::Value& properties =
-                extras.Get(std::string(ContentFormat::FLOAT_PROPERTIES_KEY));
+                    extras.Get(std::string(ContentFormat::FLOAT_PROPERTIES_KEY));
             if (properties.IsObject()) {
                 for (const std::string& key : properties.Keys()) {
                     material.floatProperties[key] =
-                        Number(properties.Get(key), what + " property " + key);
+                            Number(properties.Get(key), what + " property " + key);
                 }
             }
         }
@@ -444,20 +450,20 @@ private:
             Fail(what + " has an invalid transform");
         }
         const std::vector<double> t =
-            source.translation.empty() ? std::vector<double>{0, 0, 0} : source.translation;
+                source.translation.empty() ? std::vector<double>{0, 0, 0} : source.translation;
         const std::vector<double> r =
-            source.rotation.empty() ? std::vector<double>{0, 0, 0, 1} : source.rotation;
+                source.rotation.empty() ? std::vector<double>{0, 0, 0, 1} : source.rotation;
         const std::vector<double> s =
-            source.scale.empty() ? std::vector<double>{1, 1, 1} : source.scale;
+                source.scale.empty() ? std::vector<double>{1, 1, 1} : source.scale;
         const double x = r[0], y = r[1], z = r[2], w = r[3];
         const std::array<double, 9> rotation{
-            1 - 2 * (y * y + z * z), 2 * (x * y + z * w),     2 * (x * z - y * w),
-            2 * (x * y - z * w),     1 - 2 * (x * x + z * z), 2 * (y * z + x * w),
-            2 * (x * z + y * w),     2 * (y * z - x * w),     1 - 2 * (x * x + y * y)};
+                1 - 2 * (y * y + z * z), 2 * (x * y + z * w),     2 * (x * z - y * w),
+                2 * (x * y - z * w),     1 - 2 * (x * x + z * z), 2 * (y * z + x * w),
+                2 * (x * z + y * w),     2 * (y * z - x * w),     1 - 2 * (x * x + y * y)};
         for (std::size_t column = 0; column < 3; ++column) {
             for (std::size_t row = 0; row < 3; ++row) {
                 matrix[column * 4 + row] =
-                    static_cast<float>(rotation[column * 3 + row] * s[column]);
+                        static_cast<float>(rotation[column * 3 + row] * s[column]);
             }
             matrix[12 + column] = static_cast<float>(t[column]);
         }
@@ -465,9 +471,9 @@ private:
     }
 
     static VehicleType ReadVehicleType(const tinygltf::Value& extras, const std::string& what) {
-        const tinygltf::Value& name = extras.IsObject()
-                                          ? extras.Get(std::string(ContentFormat::VEHICLE_TYPE_KEY))
-                                          : tinygltf::Value();
+        const tinygltf::Value& name =
+                extras.IsObject() ? extras.Get(std::string(ContentFormat::VEHICLE_TYPE_KEY))
+                                  : tinygltf::Value();
         if (!name.IsString()) {
             Fail(what + " names no vehicle type");
         }
@@ -520,7 +526,7 @@ private:
         part.vehicleType = ReadVehicleType(extras, what);
         if (extras.Has(std::string(ContentFormat::STAGE_MATERIALS_KEY))) {
             part.stageMaterials = ReadStageMaterials(
-                extras.Get(std::string(ContentFormat::STAGE_MATERIALS_KEY)), what);
+                    extras.Get(std::string(ContentFormat::STAGE_MATERIALS_KEY)), what);
         }
         if (extras.Has(std::string(ContentFormat::MIN_DISSOLVE_KEY))) {
             part.minDissolve = Number(extras.Get(std::string(ContentFormat::MIN_DISSOLVE_KEY)),
@@ -555,7 +561,7 @@ private:
             Fail("package has no scene");
         }
         const tinygltf::Scene& scene =
-            Element(model_.scenes, model_.defaultScene < 0 ? 0 : model_.defaultScene, "scene");
+                Element(model_.scenes, model_.defaultScene < 0 ? 0 : model_.defaultScene, "scene");
         if (scene.nodes.size() != 1) {
             Fail("package scene must have exactly one root node, has " +
                  std::to_string(scene.nodes.size()));

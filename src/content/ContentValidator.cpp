@@ -128,8 +128,8 @@ std::vector<std::string> ContentValidator::ValidatePackage(const ContentPackage&
 }
 
 std::vector<std::string> ContentValidator::ValidatePackageBytes(
-    std::span<const uint8_t> bytes, const ContentCatalogue::Entry& entry,
-    const VehicleGameDesign& design) {
+        std::span<const uint8_t> bytes, const ContentCatalogue::Entry& entry,
+        const VehicleGameDesign& design) {
     std::vector<std::string> problems;
     if (bytes.size() != entry.size) {
         problems.push_back("size is " + std::to_string(bytes.size()) + " bytes, catalogue says " +
@@ -150,7 +150,7 @@ std::vector<std::string> ContentValidator::ValidatePackageBytes(
 }
 
 std::vector<std::string> ContentValidator::ValidateDirectory(
-    const std::filesystem::path& directory) {
+        const std::filesystem::path& directory) {
     std::vector<std::string> problems;
     const std::filesystem::path cataloguePath = directory / ContentFormat::CATALOGUE_FILE;
     std::ifstream file(cataloguePath, std::ios::binary);
@@ -171,7 +171,7 @@ std::vector<std::string> ContentValidator::ValidateDirectory(
             std::vector<std::string> found;
             try {
                 const std::vector<uint8_t> bytes =
-                    ContentPackageLoader::ReadFile(directory / entry->file);
+                        ContentPackageLoader::ReadFile(directory / entry->file);
                 found = ValidatePackageBytes(bytes, *entry, *design);
             } catch (const ContentFormatError& error) {
                 found.push_back(error.what());

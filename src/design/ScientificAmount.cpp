@@ -19,12 +19,13 @@ namespace {
 BigNumber ScientificAmount(std::string_view text) {
     const std::size_t exponentMark = text.find('e');
     const std::string_view mantissa = text.substr(0, exponentMark);
-    if (mantissa.empty()) Reject(text);
+    if (mantissa.empty())
+        Reject(text);
     unsigned long exponent = 0;
     if (exponentMark != std::string_view::npos) {
         const std::string_view digits = text.substr(exponentMark + 1);
         const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+                std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
             Reject(text);
     }
@@ -36,7 +37,8 @@ BigNumber ScientificAmount(std::string_view text) {
 std::vector<BigNumber> ScientificAmounts(std::initializer_list<std::string_view> texts) {
     std::vector<BigNumber> amounts;
     amounts.reserve(texts.size());
-    for (std::string_view text : texts) amounts.push_back(ScientificAmount(text));
+    for (std::string_view text : texts)
+        amounts.push_back(ScientificAmount(text));
     return amounts;
 }
 

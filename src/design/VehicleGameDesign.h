@@ -36,11 +36,11 @@ protected:
 
     // Appends the part at once, so that later parts can name it in their requirements.
     const VehiclePartGameDesign* AddPart(
-        std::string name, const BigNumber& start, const BigNumber& increment,
-        const BigNumber& stepIncrease, const Decimal& step, BigNumber production,
-        std::vector<BigNumber> upgradeCosts, int32_t stagesCount,
-        std::optional<RequirementMap> requirements,
-        std::optional<std::string> requirementsText = std::nullopt);
+            std::string name, const BigNumber& start, const BigNumber& increment,
+            const BigNumber& stepIncrease, const Decimal& step, BigNumber production,
+            std::vector<BigNumber> upgradeCosts, int32_t stagesCount,
+            std::optional<RequirementMap> requirements,
+            std::optional<std::string> requirementsText = std::nullopt);
 
     // Every part added so far at its full stage count: the requirement of a vehicle's last part.
     RequirementMap AllPartsCompleted() const;

@@ -17,10 +17,10 @@ Decimal Floor(const Decimal& value) {
 }  // namespace
 
 VehiclePartGameDesign::VehiclePartGameDesign(
-    std::string name, const BigNumber& start, const BigNumber& increment,
-    const BigNumber& stepIncrease, const Decimal& step, BigNumber production,
-    std::vector<BigNumber> upgradeCosts, int32_t stagesCount,
-    std::optional<RequirementMap> requirements, std::optional<std::string> requirementsText)
+        std::string name, const BigNumber& start, const BigNumber& increment,
+        const BigNumber& stepIncrease, const Decimal& step, BigNumber production,
+        std::vector<BigNumber> upgradeCosts, int32_t stagesCount,
+        std::optional<RequirementMap> requirements, std::optional<std::string> requirementsText)
     : Name(std::move(name)),
       StagesCount(stagesCount),
       Production(std::move(production)),
@@ -53,10 +53,12 @@ std::vector<BigNumber> VehiclePartGameDesign::CalculateBuildCosts(const BigNumbe
 }
 
 std::string VehiclePartGameDesign::ComposeRequirementsText() const {
-    if (!Requirements) return "";
+    if (!Requirements)
+        return "";
     std::string text;
     for (const auto& [part, stages] : *Requirements) {
-        if (!text.empty()) text += " / ";
+        if (!text.empty())
+            text += " / ";
         text += std::to_string(stages);
         text += ' ';
         text += part->Name;

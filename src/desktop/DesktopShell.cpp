@@ -17,20 +17,20 @@ namespace {
 // How long a minimised game sleeps between looks at its events.
 constexpr int MINIMISED_WAIT_MILLISECONDS = 100;
 
-std::vector<DesktopShell::Clip> SynthesizeClips()
-{
+std::vector<DesktopShell::Clip> SynthesizeClips() {
     using Kind = MixerAudioOutput::ClipKind;
     std::vector<DesktopShell::Clip> clips;
     for (const auto& name : SoundSynthesizer::SOUND_NAMES()) {
         clips.push_back({name, Kind::Effect, SoundSynthesizer::Sound(name)});
     }
-    clips.push_back({std::string(SoundSynthesizer::MUSIC_NAME), Kind::Music, SoundSynthesizer::MusicLoop()});
+    clips.push_back({std::string(SoundSynthesizer::MUSIC_NAME), Kind::Music,
+                     SoundSynthesizer::MusicLoop()});
     return clips;
 }
 
-std::unique_ptr<MixerAudioOutput> OpenAudio(
-    engine::Log& log, float musicVolume, float effectsVolume, const std::vector<DesktopShell::Clip>& clips)
-{
+std::unique_ptr<MixerAudioOutput> OpenAudio(engine::Log& log, float musicVolume,
+                                            float effectsVolume,
+                                            const std::vector<DesktopShell::Clip>& clips) {
     auto output = MixerAudioOutput::Open(log, {musicVolume, effectsVolume});
     if (!output) {
         return nullptr;
@@ -42,58 +42,55 @@ std::unique_ptr<MixerAudioOutput> OpenAudio(
 }
 
 // The display's refresh period, 60 Hz when the display does not tell.
-std::chrono::steady_clock::duration RefreshInterval(const DesktopWindow& window)
-{
+std::chrono::steady_clock::duration RefreshInterval(const DesktopWindow& window) {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(window.Handle());
-    const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
-        ? mode.refresh_rate
-        : 60;
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / hertz));
+    const int hertz =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                    ? mode.refresh_rate
+                    : 60;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / hertz));
 }
 
 }  // namespace
 
 DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Options& options)
-    : world(world)
-    , ui(ui)
-    , options(options)
-    , synthesizedClips(std::async(std::launch::async, SynthesizeClips))
-    , window(options.window)
-    , uiPainter(fonts)
-{
+    : world(world),
+      ui(ui),
+      options(options),
+      synthesizedClips(std::async(std::launch::async, SynthesizeClips)),
+      window(options.window),
+      uiPainter(fonts) {
     if (!fonts.Load()) {
-        world.GetLog().Warning(std::string("DesktopShell :: ") + UiFonts::REGULAR_FILE
-            + " not found (package fonts-dejavu-core); using the built-in font");
+        world.GetLog().Warning(std::string("DesktopShell :: ") + UiFonts::REGULAR_FILE +
+                               " not found (package fonts-dejavu-core); using the built-in font");
     }
     const glm::ivec2 size = window.Size();
     world.GetScreen().SetSize(size.x, size.y);
     refreshInterval = RefreshInterval(window);
-    if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume, synthesizedClips.get())) {
+    if (auto audio = OpenAudio(world.GetLog(), options.musicVolume, options.effectsVolume,
+                               synthesizedClips.get())) {
         world.SetAudioOutput(std::move(audio));
     }
 }
 
-DesktopShell::SdlSession::SdlSession()
-{
+DesktopShell::SdlSession::SdlSession() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
 }
 
-DesktopShell::SdlSession::~SdlSession()
-{
+DesktopShell::SdlSession::~SdlSession() {
     SDL_Quit();
 }
 
-DesktopShell::~DesktopShell()
-{
+DesktopShell::~DesktopShell() {
     // The mixer belongs to this shell's SDL session; the world goes back to silence.
     world.SetAudioOutput(nullptr);
 }
 
-bool DesktopShell::HandleEvents()
-{
+bool DesktopShell::HandleEvents() {
     SDL_Event event;
     bool open = true;
     if (!IsShowing() && SDL_WaitEventTimeout(&event, MINIMISED_WAIT_MILLISECONDS) != 0) {
@@ -113,36 +110,33 @@ bool DesktopShell::HandleEvents()
     return open;
 }
 
-bool DesktopShell::IsShowing() const
-{
+bool DesktopShell::IsShowing() const {
     return !window.IsMinimized();
 }
 
-void DesktopShell::HandleWindowEvent(const SDL_Event& event)
-{
+void DesktopShell::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        world.GetScreen().SetSize(event.window.data1, event.window.data2);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        world.SetApplicationFocus(true);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        world.SetApplicationFocus(false);
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        world.SetApplicationPaused(true);
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-        world.SetApplicationPaused(false);
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            world.GetScreen().SetSize(event.window.data1, event.window.data2);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world.SetApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            world.SetApplicationFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            world.SetApplicationPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            world.SetApplicationPaused(false);
+            break;
+        default:
+            break;
     }
 }
 
-void DesktopShell::ApplyScreenSleep()
-{
+void DesktopShell::ApplyScreenSleep() {
     const auto wanted = world.GetScreen().GetSleepTimeout();
     if (appliedSleepTimeout == wanted) {
         return;
@@ -155,8 +149,7 @@ void DesktopShell::ApplyScreenSleep()
     appliedSleepTimeout = wanted;
 }
 
-void DesktopShell::DrawFrame()
-{
+void DesktopShell::DrawFrame() {
     const glm::ivec2 drawable = window.DrawableSize();
     const glm::ivec2 size = window.Size();
     const engine::Rect screen{0.0F, 0.0F, static_cast<float>(size.x), static_cast<float>(size.y)};
@@ -183,22 +176,21 @@ void DesktopShell::DrawFrame()
 }
 
 void DesktopShell::Redraw(const engine::Rect& region, std::span<const engine::UiDrawItem> items,
-    std::optional<glm::vec2> pressedAt, const CameraView& camera)
-{
+                          std::optional<glm::vec2> pressedAt, const CameraView& camera) {
     const glm::ivec2 drawable = frame.Size();
     const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(window.Size());
     const int left = static_cast<int>(std::floor(region.x * scale.x));
     const int right = static_cast<int>(std::ceil(region.Right() * scale.x));
     const int top = static_cast<int>(std::floor(region.y * scale.y));
     const int bottom = static_cast<int>(std::ceil(region.Bottom() * scale.y));
-    sceneRenderer.DrawBackdrop(frame, {left, drawable.y - bottom, right - left, bottom - top}, camera);
+    sceneRenderer.DrawBackdrop(frame, {left, drawable.y - bottom, right - left, bottom - top},
+                               camera);
     window.BeginFrame();
     uiPainter.Paint(items, pressedAt, region, *ImGui::GetBackgroundDrawList());
     window.EndFrame();
 }
 
-void DesktopShell::PaceFrame()
-{
+void DesktopShell::PaceFrame() {
     const auto now = std::chrono::steady_clock::now();
     if (options.window.vsync && lastPresent && now - *lastPresent < refreshInterval) {
         std::this_thread::sleep_for(refreshInterval - (now - *lastPresent));

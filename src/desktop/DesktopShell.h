@@ -16,10 +16,10 @@
 #include <chrono>
 #include <future>
 #include <memory>
-#include <vector>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tankyard {
 
@@ -77,7 +77,7 @@ private:
     void PaceFrame();
     // Draws the region (in screen pixels) of the frame anew.
     void Redraw(const engine::Rect& region, std::span<const engine::UiDrawItem> items,
-        std::optional<glm::vec2> pressedAt, const CameraView& camera);
+                std::optional<glm::vec2> pressedAt, const CameraView& camera);
 
     // Starts SDL's video before anything else of the shell and ends SDL as a whole once
     // everything else is gone, which also lets go of what SDL's subsystems share (its D-Bus

@@ -3,24 +3,21 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
 namespace tankyard {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what)
-{
+[[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const Options& options)
-    : showOnPresent(!options.hidden)
-{
+DesktopWindow::DesktopWindow(const Options& options) : showOnPresent(!options.hidden) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail("cannot start SDL video");
     }
@@ -34,9 +31,10 @@ DesktopWindow::DesktopWindow(const Options& options)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
     // Shown by the first Present, so the player never sees an undrawn window.
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    window = SDL_CreateWindow("Tankyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-        options.height, flags);
+    const Uint32 flags =
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow("Tankyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
     if (window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         Fail("cannot open the window");
@@ -60,8 +58,7 @@ DesktopWindow::DesktopWindow(const Options& options)
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
 
-DesktopWindow::~DesktopWindow()
-{
+DesktopWindow::~DesktopWindow() {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -70,45 +67,38 @@ DesktopWindow::~DesktopWindow()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-glm::ivec2 DesktopWindow::Size() const
-{
+glm::ivec2 DesktopWindow::Size() const {
     glm::ivec2 size;
     SDL_GetWindowSize(window, &size.x, &size.y);
     return size;
 }
 
-glm::ivec2 DesktopWindow::DrawableSize() const
-{
+glm::ivec2 DesktopWindow::DrawableSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return size;
 }
 
-bool DesktopWindow::IsMinimized() const
-{
+bool DesktopWindow::IsMinimized() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void DesktopWindow::ForwardToUi(const SDL_Event& event)
-{
+void DesktopWindow::ForwardToUi(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-void DesktopWindow::BeginFrame()
-{
+void DesktopWindow::BeginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
-void DesktopWindow::EndFrame()
-{
+void DesktopWindow::EndFrame() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void DesktopWindow::Present()
-{
+void DesktopWindow::Present() {
     SDL_GL_SwapWindow(window);
     if (showOnPresent) {
         SDL_ShowWindow(window);

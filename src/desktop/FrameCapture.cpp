@@ -8,8 +8,7 @@
 
 namespace tankyard {
 
-FrameCapture FrameCapture::ReadBackBuffer(glm::ivec2 size)
-{
+FrameCapture FrameCapture::ReadBackBuffer(glm::ivec2 size) {
     const auto rowBytes = static_cast<std::size_t>(size.x) * 4;
     std::vector<unsigned char> pixels(rowBytes * static_cast<std::size_t>(size.y));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -17,8 +16,11 @@ FrameCapture FrameCapture::ReadBackBuffer(glm::ivec2 size)
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // GL counts rows from the bottom; images count them from the top.
     for (int row = 0; row < size.y / 2; ++row) {
-        auto top = pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row));
-        auto bottom = pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(size.y - 1 - row));
+        auto top = pixels.begin() +
+                   static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row));
+        auto bottom =
+                pixels.begin() +
+                static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(size.y - 1 - row));
         std::swap_ranges(top, top + static_cast<std::ptrdiff_t>(rowBytes), bottom);
     }
     // The frame is shown opaque whatever alpha the drawing left behind.
@@ -29,13 +31,9 @@ FrameCapture FrameCapture::ReadBackBuffer(glm::ivec2 size)
 }
 
 FrameCapture::FrameCapture(glm::ivec2 size, std::vector<unsigned char> rgba)
-    : size(size)
-    , rgba(std::move(rgba))
-{
-}
+    : size(size), rgba(std::move(rgba)) {}
 
-bool FrameCapture::WritePng(const std::filesystem::path& path) const
-{
+bool FrameCapture::WritePng(const std::filesystem::path& path) const {
     return stbi_write_png(path.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4) != 0;
 }
 

@@ -7,13 +7,11 @@
 namespace tankyard {
 namespace {
 
-bool IsEmpty(const engine::Rect& rect)
-{
+bool IsEmpty(const engine::Rect& rect) {
     return rect.width <= 0.0F || rect.height <= 0.0F;
 }
 
-engine::Rect Union(const engine::Rect& a, const engine::Rect& b)
-{
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
     if (IsEmpty(a)) {
         return b;
     }
@@ -22,13 +20,14 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b)
     }
     const float left = std::min(a.x, b.x);
     const float top = std::min(a.y, b.y);
-    return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
+    return {left, top, std::max(a.Right(), b.Right()) - left,
+            std::max(a.Bottom(), b.Bottom()) - top};
 }
 
 }  // namespace
 
-FrameRecord FrameRecord::Of(std::span<const engine::UiDrawItem> items, std::optional<glm::vec2> pressedAt)
-{
+FrameRecord FrameRecord::Of(std::span<const engine::UiDrawItem> items,
+                            std::optional<glm::vec2> pressedAt) {
     FrameRecord record;
     record.signatures.reserve(items.size());
     record.bounds.reserve(items.size());
@@ -39,8 +38,8 @@ FrameRecord FrameRecord::Of(std::span<const engine::UiDrawItem> items, std::opti
     return record;
 }
 
-std::optional<engine::Rect> FrameRecord::ChangedRegion(const FrameRecord& next, const engine::Rect& screen) const
-{
+std::optional<engine::Rect> FrameRecord::ChangedRegion(const FrameRecord& next,
+                                                       const engine::Rect& screen) const {
     if (signatures.size() != next.signatures.size()) {
         return screen;
     }

@@ -17,12 +17,14 @@ namespace tankyard {
 // once-a-second payments, and a software renderer pays for every pixel it draws.
 class FrameRecord {
 public:
-    static FrameRecord Of(std::span<const engine::UiDrawItem> items, std::optional<glm::vec2> pressedAt);
+    static FrameRecord Of(std::span<const engine::UiDrawItem> items,
+                          std::optional<glm::vec2> pressedAt);
 
     // The part of `screen` where `next` looks different from this record: the old and new
     // places of every item that changed. Nothing when both look alike; the whole screen when
     // widgets came or went, since then every later item may have moved in the list.
-    std::optional<engine::Rect> ChangedRegion(const FrameRecord& next, const engine::Rect& screen) const;
+    std::optional<engine::Rect> ChangedRegion(const FrameRecord& next,
+                                              const engine::Rect& screen) const;
 
 private:
     std::vector<std::string> signatures;

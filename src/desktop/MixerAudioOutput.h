@@ -31,7 +31,8 @@ public:
     MixerAudioOutput(const MixerAudioOutput&) = delete;
     MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
 
-    void AddClip(const std::string& name, ClipKind kind, const std::vector<float>& samples, int sampleRate);
+    void AddClip(const std::string& name, ClipKind kind, const std::vector<float>& samples,
+                 int sampleRate);
 
     engine::VoiceId Play(const std::string& clipName, bool loop, float volume) override;
     void Pause(engine::VoiceId voice) override;

@@ -4,22 +4,19 @@
 
 namespace tankyard {
 
-OffscreenTarget::OffscreenTarget()
-{
+OffscreenTarget::OffscreenTarget() {
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &color);
     glGenRenderbuffers(1, &depth);
 }
 
-OffscreenTarget::~OffscreenTarget()
-{
+OffscreenTarget::~OffscreenTarget() {
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &color);
     glDeleteRenderbuffers(1, &depth);
 }
 
-void OffscreenTarget::Resize(glm::ivec2 newSize)
-{
+void OffscreenTarget::Resize(glm::ivec2 newSize) {
     if (newSize == size) {
         return;
     }
@@ -35,40 +32,36 @@ void OffscreenTarget::Resize(glm::ivec2 newSize)
     size = newSize;
 }
 
-void OffscreenTarget::Bind() const
-{
+void OffscreenTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
 }
 
-void OffscreenTarget::BindWindow(glm::ivec2 drawableSize)
-{
+void OffscreenTarget::BindWindow(glm::ivec2 drawableSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
 }
 
-void OffscreenTarget::CopyToWindow() const
-{
+void OffscreenTarget::CopyToWindow() const {
     glDisable(GL_SCISSOR_TEST);
     Copy(framebuffer, 0, {0, 0, size.x, size.y});
     BindWindow(size);
 }
 
-void OffscreenTarget::CopyTo(const OffscreenTarget& target, const PixelRegion& region) const
-{
+void OffscreenTarget::CopyTo(const OffscreenTarget& target, const PixelRegion& region) const {
     glEnable(GL_SCISSOR_TEST);
     glScissor(region.x, region.y, region.width, region.height);
     Copy(framebuffer, target.framebuffer, region);
     target.Bind();
 }
 
-void OffscreenTarget::Copy(unsigned int from, unsigned int to, const PixelRegion& region)
-{
+void OffscreenTarget::Copy(unsigned int from, unsigned int to, const PixelRegion& region) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     const int right = region.x + region.width;
     const int top = region.y + region.height;
-    glBlitFramebuffer(region.x, region.y, right, top, region.x, region.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(region.x, region.y, right, top, region.x, region.y, right, top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace tankyard

@@ -25,7 +25,8 @@ public:
     std::optional<glm::vec2> MouseHeldAt() const;
 
 private:
-    std::optional<engine::PointerEvent> TranslateFinger(const SDL_Event& event, glm::ivec2 windowSize);
+    std::optional<engine::PointerEvent> TranslateFinger(const SDL_Event& event,
+                                                        glm::ivec2 windowSize);
 
     bool mouseDown = false;
     glm::vec2 mousePosition{0.0F};

@@ -8,11 +8,11 @@
 
 namespace tankyard {
 
-CameraView SceneCamera::Find(engine::World& world, glm::ivec2 drawableSize)
-{
+CameraView SceneCamera::Find(engine::World& world, glm::ivec2 drawableSize) {
     const auto* camera = world.FindObjectOfType<engine::Camera>();
     if (camera == nullptr) {
-        const float aspect = static_cast<float>(drawableSize.x) / static_cast<float>(std::max(drawableSize.y, 1));
+        const float aspect = static_cast<float>(drawableSize.x) /
+                             static_cast<float>(std::max(drawableSize.y, 1));
         return CameraView::Default(aspect);
     }
     CameraView view;

@@ -91,31 +91,30 @@ const glm::vec3 SUN_DIRECTION = glm::normalize(glm::vec3(-0.4F, -1.0F, -0.6F));
 
 }  // namespace
 
-CameraView CameraView::Default(float aspect)
-{
+CameraView CameraView::Default(float aspect) {
     CameraView camera;
     camera.position = {7.0F, 5.5F, 9.0F};
-    camera.view = glm::lookAt(camera.position, glm::vec3(0.0F, 0.8F, 0.0F), glm::vec3(0.0F, 1.0F, 0.0F));
-    camera.projection = glm::perspective(glm::radians(aspect < 1.0F ? 55.0F : 40.0F), aspect, 0.1F, 200.0F);
+    camera.view =
+            glm::lookAt(camera.position, glm::vec3(0.0F, 0.8F, 0.0F), glm::vec3(0.0F, 1.0F, 0.0F));
+    camera.projection =
+            glm::perspective(glm::radians(aspect < 1.0F ? 55.0F : 40.0F), aspect, 0.1F, 200.0F);
     return camera;
 }
 
 SceneRenderer::SceneRenderer()
-    : skyProgram(SKY_VERTEX, SKY_FRAGMENT)
-    , litProgram(LIT_VERTEX, LIT_FRAGMENT)
-    , ground(GpuMesh::Plane(GROUND_HALF_SIZE))
-{
+    : skyProgram(SKY_VERTEX, SKY_FRAGMENT),
+      litProgram(LIT_VERTEX, LIT_FRAGMENT),
+      ground(GpuMesh::Plane(GROUND_HALF_SIZE)) {
     glGenVertexArrays(1, &emptyVertexArray);
 }
 
-SceneRenderer::~SceneRenderer()
-{
+SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &emptyVertexArray);
 }
 
-void SceneRenderer::DrawBackdrop(
-    const OffscreenTarget& frame, const OffscreenTarget::PixelRegion& region, const CameraView& camera)
-{
+void SceneRenderer::DrawBackdrop(const OffscreenTarget& frame,
+                                 const OffscreenTarget::PixelRegion& region,
+                                 const CameraView& camera) {
     if (frame.Size() != backdrop.Size() || camera != backdropCamera) {
         RenderBackdrop(frame.Size(), camera);
     }
@@ -123,8 +122,7 @@ void SceneRenderer::DrawBackdrop(
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void SceneRenderer::RenderBackdrop(glm::ivec2 size, const CameraView& camera)
-{
+void SceneRenderer::RenderBackdrop(glm::ivec2 size, const CameraView& camera) {
     backdrop.Resize(size);
     backdrop.Bind();
     glDisable(GL_SCISSOR_TEST);
@@ -135,8 +133,7 @@ void SceneRenderer::RenderBackdrop(glm::ivec2 size, const CameraView& camera)
     backdropCamera = camera;
 }
 
-void SceneRenderer::DrawSky(const CameraView& camera)
-{
+void SceneRenderer::DrawSky(const CameraView& camera) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     skyProgram.Use();
@@ -150,20 +147,17 @@ void SceneRenderer::DrawSky(const CameraView& camera)
     glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawGround(const CameraView& camera)
-{
+void SceneRenderer::DrawGround(const CameraView& camera) {
     DrawLit(ground, glm::mat4(1.0F), {Palette::GROUND_NEAR, Palette::GROUND_FAR, 1.0F}, camera);
 }
 
 void SceneRenderer::DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color,
-    const CameraView& camera)
-{
+                             const CameraView& camera) {
     DrawLit(mesh, model, {color, color, 0.0F}, camera);
 }
 
 void SceneRenderer::DrawLit(const GpuMesh& mesh, const glm::mat4& model, const Surface& surface,
-    const CameraView& camera)
-{
+                            const CameraView& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     litProgram.Use();

@@ -41,10 +41,12 @@ public:
 
     // Fills the region of the frame with the sky and the ground and leaves the frame bound,
     // drawing cut to the region.
-    void DrawBackdrop(const OffscreenTarget& frame, const OffscreenTarget::PixelRegion& region, const CameraView& camera);
+    void DrawBackdrop(const OffscreenTarget& frame, const OffscreenTarget::PixelRegion& region,
+                      const CameraView& camera);
 
     // One mesh, lit by the sun and faded into the haze with distance like the ground.
-    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color, const CameraView& camera);
+    void DrawMesh(const GpuMesh& mesh, const glm::mat4& model, const glm::vec4& color,
+                  const CameraView& camera);
 
     static constexpr float GROUND_HALF_SIZE = 400.0F;
 
@@ -59,7 +61,8 @@ private:
 
     void RenderBackdrop(glm::ivec2 size, const CameraView& camera);
     void DrawSky(const CameraView& camera);
-    void DrawLit(const GpuMesh& mesh, const glm::mat4& model, const Surface& surface, const CameraView& camera);
+    void DrawLit(const GpuMesh& mesh, const glm::mat4& model, const Surface& surface,
+                 const CameraView& camera);
     void DrawGround(const CameraView& camera);
 
     ShaderProgram skyProgram;

@@ -9,8 +9,7 @@
 namespace tankyard {
 namespace {
 
-GLuint Compile(GLenum stage, const std::string& source)
-{
+GLuint Compile(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -30,8 +29,7 @@ GLuint Compile(GLenum stage, const std::string& source)
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource)
-{
+ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     program = glCreateProgram();
@@ -50,33 +48,27 @@ ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string&
     }
 }
 
-ShaderProgram::~ShaderProgram()
-{
+ShaderProgram::~ShaderProgram() {
     glDeleteProgram(program);
 }
 
-void ShaderProgram::Use() const
-{
+void ShaderProgram::Use() const {
     glUseProgram(program);
 }
 
-void ShaderProgram::Set(const char* name, float value) const
-{
+void ShaderProgram::Set(const char* name, float value) const {
     glUniform1f(glGetUniformLocation(program, name), value);
 }
 
-void ShaderProgram::Set(const char* name, const glm::vec3& value) const
-{
+void ShaderProgram::Set(const char* name, const glm::vec3& value) const {
     glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
 }
 
-void ShaderProgram::Set(const char* name, const glm::vec4& value) const
-{
+void ShaderProgram::Set(const char* name, const glm::vec4& value) const {
     glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
 }
 
-void ShaderProgram::Set(const char* name, const glm::mat4& value) const
-{
+void ShaderProgram::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
 }
 

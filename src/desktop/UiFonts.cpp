@@ -7,11 +7,11 @@
 
 namespace tankyard {
 
-bool UiFonts::Load()
-{
+bool UiFonts::Load() {
     ImGuiIO& io = ImGui::GetIO();
     std::error_code error;
-    if (!std::filesystem::exists(REGULAR_FILE, error) || !std::filesystem::exists(BOLD_FILE, error)) {
+    if (!std::filesystem::exists(REGULAR_FILE, error) ||
+        !std::filesystem::exists(BOLD_FILE, error)) {
         ImFont* fallback = io.Fonts->AddFontDefault();
         regular.fill(fallback);
         bold.fill(fallback);
@@ -28,8 +28,7 @@ bool UiFonts::Load()
     return true;
 }
 
-ImFont* UiFonts::Pick(float size, Weight weight) const
-{
+ImFont* UiFonts::Pick(float size, Weight weight) const {
     const auto& fonts = weight == Weight::Bold ? bold : regular;
     for (std::size_t i = 0; i < BAKED_SIZES.size(); ++i) {
         if (BAKED_SIZES[i] >= size) {

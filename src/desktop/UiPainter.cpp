@@ -23,25 +23,21 @@ using engine::UiDrawItem;
 // How far shadows, a pressed button's sink and antialiased edges reach outside a widget.
 constexpr float SHADOW_ROOM = 8.0F;
 
-ImU32 ToImColor(const glm::vec4& color)
-{
+ImU32 ToImColor(const glm::vec4& color) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
 }
 
-ImVec2 TopLeft(const engine::Rect& rect)
-{
+ImVec2 TopLeft(const engine::Rect& rect) {
     return {rect.x, rect.y};
 }
 
-ImVec2 BottomRight(const engine::Rect& rect)
-{
+ImVec2 BottomRight(const engine::Rect& rect) {
     return {rect.Right(), rect.Bottom()};
 }
 
 // Turns the vertices added since `firstVertex` about the pivot; positive degrees turn
 // counter-clockwise on the screen, whose y axis points down.
-void RotateSince(ImDrawList& drawList, int firstVertex, glm::vec2 pivot, float degrees)
-{
+void RotateSince(ImDrawList& drawList, int firstVertex, glm::vec2 pivot, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0F;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
@@ -55,8 +51,8 @@ void RotateSince(ImDrawList& drawList, int firstVertex, glm::vec2 pivot, float d
 
 // A pie slice from twelve o'clock clockwise over `amount` of the circle around the rectangle's
 // centre, reaching its corners, cut to the rectangle like a filled square image.
-void PaintRadialFill(ImDrawList& drawList, const engine::Rect& rect, float amount, ImU32 color, bool round)
-{
+void PaintRadialFill(ImDrawList& drawList, const engine::Rect& rect, float amount, ImU32 color,
+                     bool round) {
     if (amount <= 0.0F) {
         return;
     }
@@ -84,8 +80,8 @@ struct Piece {
 };
 using Line = std::vector<Piece>;
 
-std::vector<Line> SplitLines(const engine::Text& text, ImU32 defaultColor, float alpha, bool runColors)
-{
+std::vector<Line> SplitLines(const engine::Text& text, ImU32 defaultColor, float alpha,
+                             bool runColors) {
     std::vector<Line> lines(1);
     for (const auto& run : text.Runs()) {
         ImU32 color = defaultColor;
@@ -106,8 +102,7 @@ std::vector<Line> SplitLines(const engine::Text& text, ImU32 defaultColor, float
     return lines;
 }
 
-float LineWidth(const Line& line, const ImFont& font, float size)
-{
+float LineWidth(const Line& line, const ImFont& font, float size) {
     float width = 0.0F;
     for (const auto& piece : line) {
         width += font.CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
@@ -117,17 +112,14 @@ float LineWidth(const Line& line, const ImFont& font, float size)
 
 }  // namespace
 
-UiPainter::UiPainter(const UiFonts& fonts)
-    : fonts(fonts)
-{
-}
+UiPainter::UiPainter(const UiFonts& fonts) : fonts(fonts) {}
 
 void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt,
-    const engine::Rect& region, ImDrawList& drawList) const
-{
+                      const engine::Rect& region, ImDrawList& drawList) const {
     for (const auto& item : items) {
         const engine::Rect clip = item.clip.Intersect(region);
-        if (clip.width <= 0.0F || clip.height <= 0.0F || Bounds(item).Intersect(region).width <= 0.0F) {
+        if (clip.width <= 0.0F || clip.height <= 0.0F ||
+            Bounds(item).Intersect(region).width <= 0.0F) {
             continue;
         }
         drawList.PushClipRect(TopLeft(clip), BottomRight(clip), true);
@@ -144,13 +136,11 @@ void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2
     }
 }
 
-bool UiPainter::IsPressed(const UiDrawItem& item, std::optional<glm::vec2> pressedAt)
-{
+bool UiPainter::IsPressed(const UiDrawItem& item, std::optional<glm::vec2> pressedAt) {
     return pressedAt && item.rect.Contains(*pressedAt) && item.clip.Contains(*pressedAt);
 }
 
-std::string UiPainter::Signature(const UiDrawItem& item, std::optional<glm::vec2> pressedAt)
-{
+std::string UiPainter::Signature(const UiDrawItem& item, std::optional<glm::vec2> pressedAt) {
     std::string bytes;
     const auto add = [&bytes](const auto& value) {
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -185,24 +175,26 @@ std::string UiPainter::Signature(const UiDrawItem& item, std::optional<glm::vec2
     return bytes;
 }
 
-engine::Rect UiPainter::Bounds(const UiDrawItem& item)
-{
+engine::Rect UiPainter::Bounds(const UiDrawItem& item) {
     if (item.rotationDegrees != 0.0F) {
         float reach = 0.0F;
-        for (const glm::vec2 corner : {glm::vec2(item.rect.x, item.rect.y), glm::vec2(item.rect.Right(), item.rect.y),
-                 glm::vec2(item.rect.x, item.rect.Bottom()), glm::vec2(item.rect.Right(), item.rect.Bottom())}) {
+        for (const glm::vec2 corner :
+             {glm::vec2(item.rect.x, item.rect.y), glm::vec2(item.rect.Right(), item.rect.y),
+              glm::vec2(item.rect.x, item.rect.Bottom()),
+              glm::vec2(item.rect.Right(), item.rect.Bottom())}) {
             reach = std::max(reach, glm::length(corner - item.pivot));
         }
-        const engine::Rect turning{item.pivot.x - reach, item.pivot.y - reach, 2.0F * reach, 2.0F * reach};
+        const engine::Rect turning{item.pivot.x - reach, item.pivot.y - reach, 2.0F * reach,
+                                   2.0F * reach};
         return turning.Intersect(item.clip);
     }
-    const engine::Rect padded{item.rect.x - SHADOW_ROOM, item.rect.y - SHADOW_ROOM, item.rect.width + 2.0F * SHADOW_ROOM,
-        item.rect.height + 2.0F * SHADOW_ROOM};
+    const engine::Rect padded{item.rect.x - SHADOW_ROOM, item.rect.y - SHADOW_ROOM,
+                              item.rect.width + 2.0F * SHADOW_ROOM,
+                              item.rect.height + 2.0F * SHADOW_ROOM};
     return padded.Intersect(item.clip);
 }
 
-void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) const
-{
+void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) const {
     const auto look = UiTheme::LookOfImage(item, pressed);
     engine::Rect rect = item.rect;
     rect.y += look.sink;
@@ -215,7 +207,8 @@ void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& dra
         const float drop = look.role == UiTheme::Role::Button ? 3.0F : 4.0F;
         const float inset = look.cornerRadius * 0.3F;
         drawList.AddRectFilled(ImVec2(min.x + inset, max.y), ImVec2(max.x - inset, max.y + drop),
-            ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)), drop, ImDrawFlags_RoundCornersBottom);
+                               ToImColor(Palette::PANEL_SHADOW * glm::vec4(1, 1, 1, look.top.a)),
+                               drop, ImDrawFlags_RoundCornersBottom);
     }
     const auto& image = *item.image;
     if (image.FillMethod() == engine::ImageFillMethod::Radial360) {
@@ -227,15 +220,15 @@ void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& dra
     if (look.top != look.bottom) {
         // A lighter upper half gives buttons and bars the raised look of a phone game.
         drawList.AddRectFilled(min, ImVec2(max.x, min.y + rect.height * 0.55F), ToImColor(look.top),
-            std::min(look.cornerRadius, rect.height * 0.55F), ImDrawFlags_RoundCornersTop);
+                               std::min(look.cornerRadius, rect.height * 0.55F),
+                               ImDrawFlags_RoundCornersTop);
     }
     if (look.border.a > 0.0F) {
         drawList.AddRect(min, max, ToImColor(look.border), look.cornerRadius, 0, 1.5F);
     }
 }
 
-void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const
-{
+void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const {
     const auto& text = *item.text;
     if (text.Runs().empty()) {
         return;
@@ -253,12 +246,14 @@ void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const
     }
     const float lineHeight = size * 1.15F;
     const float height = lineHeight * static_cast<float>(lines.size());
-    const float fit = std::min({1.0F, item.rect.width / std::max(widest, 1.0F), item.rect.height / std::max(height, 1.0F)});
+    const float fit = std::min({1.0F, item.rect.width / std::max(widest, 1.0F),
+                                item.rect.height / std::max(height, 1.0F)});
     const float scale = std::max(fit, 0.5F);
     size *= scale;
 
     const engine::Alignment alignment = text.GetAlignment();
-    const float top = item.rect.y + (item.rect.height - height * scale) * engine::VerticalFraction(alignment);
+    const float top =
+            item.rect.y + (item.rect.height - height * scale) * engine::VerticalFraction(alignment);
     const float shadowOffset = std::max(1.0F, size / 16.0F);
     const ImU32 shadowColor = ToImColor(Palette::TEXT_SHADOW * glm::vec4(1, 1, 1, look.color.a));
     for (const bool shadowPass : {true, false}) {
@@ -268,10 +263,11 @@ void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const
         const float offset = shadowPass ? shadowOffset : 0.0F;
         float y = top;
         for (const auto& line : lines) {
-            float x = item.rect.x + (item.rect.width - LineWidth(line, *font, size)) * engine::HorizontalFraction(alignment);
+            float x = item.rect.x + (item.rect.width - LineWidth(line, *font, size)) *
+                                            engine::HorizontalFraction(alignment);
             for (const auto& piece : line) {
                 drawList.AddText(font, size, ImVec2(std::round(x + offset), std::round(y + offset)),
-                    shadowPass ? shadowColor : piece.color, piece.text.c_str());
+                                 shadowPass ? shadowColor : piece.color, piece.text.c_str());
                 x += font->CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
             }
             y += lineHeight * scale;

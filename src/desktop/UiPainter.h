@@ -23,12 +23,13 @@ public:
     // Paints the items, cut to `region` of the screen. `pressedAt` is where the pointer is held
     // down, if it is.
     void Paint(std::span<const engine::UiDrawItem> items, std::optional<glm::vec2> pressedAt,
-        const engine::Rect& region, ImDrawList& drawList) const;
+               const engine::Rect& region, ImDrawList& drawList) const;
 
     // Everything Paint reads of an item, as bytes: items of equal signatures look alike, so
     // only the places of items whose signature changed need painting again. Whatever Paint
     // comes to read must be added here too.
-    static std::string Signature(const engine::UiDrawItem& item, std::optional<glm::vec2> pressedAt);
+    static std::string Signature(const engine::UiDrawItem& item,
+                                 std::optional<glm::vec2> pressedAt);
 
     // The part of the screen painting the item may touch: its clipped rectangle with room for
     // shadows, or, for a turned widget, everything it can reach while turning.

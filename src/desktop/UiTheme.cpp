@@ -16,15 +16,13 @@ namespace {
 
 using engine::GameObject;
 
-glm::vec4 ToVec4(const engine::Color& color)
-{
+glm::vec4 ToVec4(const engine::Color& color) {
     return {color.r, color.g, color.b, color.a};
 }
 
 // The scene's colour, or the theme's where the scene kept the default white. The alpha the
 // scene set still applies, so faded widgets stay faded.
-glm::vec4 SceneOr(const engine::Color& sceneColor, const glm::vec4& themeColor)
-{
+glm::vec4 SceneOr(const engine::Color& sceneColor, const glm::vec4& themeColor) {
     if (sceneColor.r == 1.0F && sceneColor.g == 1.0F && sceneColor.b == 1.0F) {
         return {themeColor.r, themeColor.g, themeColor.b, themeColor.a * sceneColor.a};
     }
@@ -32,8 +30,7 @@ glm::vec4 SceneOr(const engine::Color& sceneColor, const glm::vec4& themeColor)
 }
 
 // The nearest button on the object or above it, within the few levels a button's label sits.
-const engine::Button* EnclosingButton(const GameObject* object)
-{
+const engine::Button* EnclosingButton(const GameObject* object) {
     for (int level = 0; object != nullptr && level < 3; ++level, object = object->Parent()) {
         if (const auto* button = object->GetComponent<engine::Button>()) {
             return button;
@@ -42,8 +39,7 @@ const engine::Button* EnclosingButton(const GameObject* object)
     return nullptr;
 }
 
-bool IsProgressFill(const GameObject& object)
-{
+bool IsProgressFill(const GameObject& object) {
     for (const GameObject* above = object.Parent(); above != nullptr; above = above->Parent()) {
         if (const auto* bar = above->GetComponent<engine::ProgressBar>()) {
             return bar->FillRect() != nullptr && &bar->FillRect()->GetGameObject() == &object;
@@ -52,16 +48,14 @@ bool IsProgressFill(const GameObject& object)
     return false;
 }
 
-glm::vec4 Lighter(const glm::vec4& color, float amount)
-{
-    return {std::min(color.r + amount, 1.0F), std::min(color.g + amount, 1.0F), std::min(color.b + amount, 1.0F),
-        color.a};
+glm::vec4 Lighter(const glm::vec4& color, float amount) {
+    return {std::min(color.r + amount, 1.0F), std::min(color.g + amount, 1.0F),
+            std::min(color.b + amount, 1.0F), color.a};
 }
 
 }  // namespace
 
-UiTheme::ImageLook UiTheme::LookOfImage(const engine::UiDrawItem& item, bool pressed)
-{
+UiTheme::ImageLook UiTheme::LookOfImage(const engine::UiDrawItem& item, bool pressed) {
     const GameObject& object = *item.object;
     const float radius = item.image->CornerRadius();
     const float roundest = std::min(item.rect.width, item.rect.height) / 2.0F;
@@ -111,8 +105,7 @@ UiTheme::ImageLook UiTheme::LookOfImage(const engine::UiDrawItem& item, bool pre
     return look;
 }
 
-UiTheme::TextLook UiTheme::LookOfText(const engine::UiDrawItem& item)
-{
+UiTheme::TextLook UiTheme::LookOfText(const engine::UiDrawItem& item) {
     TextLook look;
     if (const auto* button = EnclosingButton(item.object)) {
         look.color = button->Interactable() ? Palette::BUTTON_TEXT : Palette::BUTTON_TEXT_DISABLED;

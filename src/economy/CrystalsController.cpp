@@ -9,9 +9,13 @@ void CrystalsController::SetCrystals(int amount) {
     UpdateVisuals();
 }
 
-void CrystalsController::AddCrystals(int amount) { SetCrystals(crystals_ + amount); }
+void CrystalsController::AddCrystals(int amount) {
+    SetCrystals(crystals_ + amount);
+}
 
-void CrystalsController::SpendCrystals(int amount) { SetCrystals(crystals_ - amount); }
+void CrystalsController::SpendCrystals(int amount) {
+    SetCrystals(crystals_ - amount);
+}
 
 void CrystalsController::BuyCrystals(int amount) {
     AddCrystals(amount);

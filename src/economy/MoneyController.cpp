@@ -28,7 +28,9 @@ void MoneyController::SetClickerProduction(const BigNumber& value) {
     SetClickerProductionFormattedText(MathUtils::PrefixBigNumber(value));
 }
 
-void MoneyController::AddMoney(const BigNumber& money) { SetUserMoney(userMoney_ + money); }
+void MoneyController::AddMoney(const BigNumber& money) {
+    SetUserMoney(userMoney_ + money);
+}
 
 void MoneyController::SpendMoney(const BigNumber& money) {
     if (money > userMoney_) {
@@ -62,7 +64,9 @@ BigNumber MoneyController::CalculateBoostedProduction() const {
     return multiplier == Decimal(0) ? base : base * multiplier;
 }
 
-void MoneyController::OnClickerProduce() { AddMoney(clickerProduction_); }
+void MoneyController::OnClickerProduce() {
+    AddMoney(clickerProduction_);
+}
 
 void MoneyController::StartMoneyUpdateRoutine() {
     if (IsRoutineRunning(moneyUpdateRoutine_)) {
@@ -87,7 +91,9 @@ void MoneyController::Start() {
     SetClickerProductionFormattedText(MathUtils::PrefixBigNumber(clickerProduction_));
 }
 
-void MoneyController::OnDestroy() { StopMoneyUpdateRoutine(); }
+void MoneyController::OnDestroy() {
+    StopMoneyUpdateRoutine();
+}
 
 engine::Routine MoneyController::MoneyUpdateRoutine() {
     isRunning_ = true;

@@ -30,8 +30,12 @@ public:
     [[nodiscard]] const BigNumber& ClickerProduction() const { return clickerProduction_; }
     // Also sets ClickerProductionFormattedText to the display form of the value.
     void SetClickerProduction(const BigNumber& value);
-    [[nodiscard]] const std::string& ClickerProductionFormattedText() const { return clickerProductionFormattedText_; }
-    void SetClickerProductionFormattedText(std::string text) { clickerProductionFormattedText_ = std::move(text); }
+    [[nodiscard]] const std::string& ClickerProductionFormattedText() const {
+        return clickerProductionFormattedText_;
+    }
+    void SetClickerProductionFormattedText(std::string text) {
+        clickerProductionFormattedText_ = std::move(text);
+    }
 
     // The display form of the balance, rebuilt on every change of it.
     [[nodiscard]] const std::string& UserMoneyText() const { return userMoneyText_; }

@@ -45,7 +45,9 @@ OfflineEarningsManager& OfflineEarningsManager::Instance() {
     return instance;
 }
 
-void OfflineEarningsManager::Reset() { Instance() = OfflineEarningsManager(); }
+void OfflineEarningsManager::Reset() {
+    Instance() = OfflineEarningsManager();
+}
 
 BigNumber OfflineEarningsManager::CalculateOfflineEarnings(engine::World& world) const {
     if (!lastTimeInGame_.has_value()) {
@@ -62,7 +64,8 @@ BigNumber OfflineEarningsManager::CalculateOfflineEarnings(engine::World& world)
     }
     const MoneyController* money = world.FindObjectOfType<MoneyController>();
     if (money == nullptr) {
-        log.Error(std::string(PREFIX) + "No MoneyController is loaded; nothing is paid for the time away.");
+        log.Error(std::string(PREFIX) +
+                  "No MoneyController is loaded; nothing is paid for the time away.");
         return BigNumber::ZERO();
     }
     const Timestamp end = MathUtils::MinTime(now, start + offlineMaxTime_);
@@ -87,25 +90,26 @@ BigNumber OfflineEarningsManager::CalculateOfflineEarnings(engine::World& world)
         longest = std::max(longest, covered);
 
         const double coveredSeconds = Seconds(covered);
-        log.Info(std::string(PREFIX) + "Boosted offline earnings = Production(" + production.ToString() +
-                 ") * Boost Multiplier(" + boost.multiplier.ToString() + ") * Boost Duration(" +
-                 DoubleText(coveredSeconds) + ") = " +
-                 (production * boost.multiplier * BigNumber(coveredSeconds)).ToString());
+        log.Info(std::string(PREFIX) + "Boosted offline earnings = Production(" +
+                 production.ToString() + ") * Boost Multiplier(" + boost.multiplier.ToString() +
+                 ") * Boost Duration(" + DoubleText(coveredSeconds) +
+                 ") = " + (production * boost.multiplier * BigNumber(coveredSeconds)).ToString());
         const double maxSeconds = Seconds(offlineMaxTime_);
-        log.Info(std::string(PREFIX) + "Non Boosted offline earnings = Production(" + production.ToString() +
-                 ") * (Offline max time(" + DoubleText(maxSeconds) + ") - Boost Duration(" +
-                 DoubleText(coveredSeconds) + ")) = " +
-                 (production * BigNumber(maxSeconds - coveredSeconds)).ToString());
+        log.Info(std::string(PREFIX) + "Non Boosted offline earnings = Production(" +
+                 production.ToString() + ") * (Offline max time(" + DoubleText(maxSeconds) +
+                 ") - Boost Duration(" + DoubleText(coveredSeconds) +
+                 ")) = " + (production * BigNumber(maxSeconds - coveredSeconds)).ToString());
     }
     const BigNumber unboosted = production * WholeSeconds(away - longest);
     const BigNumber sum = boosted + unboosted;
-    log.Info(std::string(PREFIX) + "Summed offline earnings = Boosted offline earnings(" + boosted.ToString() +
-             ") + Non Boosted offline earnings(" + unboosted.ToString() + ") = " + sum.ToString());
+    log.Info(std::string(PREFIX) + "Summed offline earnings = Boosted offline earnings(" +
+             boosted.ToString() + ") + Non Boosted offline earnings(" + unboosted.ToString() +
+             ") = " + sum.ToString());
 
     const BigNumber result = sum * BigNumber(offlineProductionModifier_);
     log.Info(std::string(PREFIX) + "Offline earnings = Summed offline earnings(" + sum.ToString() +
-             ") * Offline production modifier(" + offlineProductionModifier_.ToString() + ") = " +
-             result.ToString());
+             ") * Offline production modifier(" + offlineProductionModifier_.ToString() +
+             ") = " + result.ToString());
     log.Info(std::string(PREFIX) + "Result = " + result.ToString());
     return result;
 }

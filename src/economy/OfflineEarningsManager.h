@@ -35,8 +35,12 @@ public:
     [[nodiscard]] Duration OfflineMaxTime() const { return offlineMaxTime_; }
     void SetOfflineMaxTime(Duration time) { offlineMaxTime_ = time; }
 
-    [[nodiscard]] const Decimal& OfflineProductionModifier() const { return offlineProductionModifier_; }
-    void SetOfflineProductionModifier(const Decimal& modifier) { offlineProductionModifier_ = modifier; }
+    [[nodiscard]] const Decimal& OfflineProductionModifier() const {
+        return offlineProductionModifier_;
+    }
+    void SetOfflineProductionModifier(const Decimal& modifier) {
+        offlineProductionModifier_ = modifier;
+    }
 
     // The payout for the time since LastTimeInGame, with the base production of the world's
     // MoneyController, the world's UTC clock, and every step written to the world's log. It pays

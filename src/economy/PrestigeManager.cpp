@@ -13,12 +13,17 @@ PrestigeManager& Slot() {
 
 }  // namespace
 
-PrestigeManager& PrestigeManager::Instance() { return Slot(); }
+PrestigeManager& PrestigeManager::Instance() {
+    return Slot();
+}
 
-void PrestigeManager::Reset() { Slot() = PrestigeManager(); }
+void PrestigeManager::Reset() {
+    Slot() = PrestigeManager();
+}
 
 Decimal PrestigeManager::GetCurrentPrestige() const {
-    return ProductionBoostController::Instance().GetBoostMultiplier(ProductionBoostController::PRESTIGE_BOOST_ID);
+    return ProductionBoostController::Instance().GetBoostMultiplier(
+            ProductionBoostController::PRESTIGE_BOOST_ID);
 }
 
 }  // namespace tankyard

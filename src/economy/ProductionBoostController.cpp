@@ -24,15 +24,15 @@ ProductionBoostController::ProductionBoostController()
       // The durations are those of the catalogue; the constant names of ids 2 to 4 suggest longer
       // ones, which the game never used.
       inventoryBoosts_{
-          InventoryBoost(BOOST_ID_X2_M5, 2, seconds(300), 0),
-          InventoryBoost(BOOST_ID_X4_S300, 4, seconds(240), 15),
-          InventoryBoost(BOOST_ID_X6_S400, 6, seconds(360), 50),
-          InventoryBoost(BOOST_ID_X8_S500, 8, seconds(480), 80),
+              InventoryBoost(BOOST_ID_X2_M5, 2, seconds(300), 0),
+              InventoryBoost(BOOST_ID_X4_S300, 4, seconds(240), 15),
+              InventoryBoost(BOOST_ID_X6_S400, 6, seconds(360), 50),
+              InventoryBoost(BOOST_ID_X8_S500, 8, seconds(480), 80),
       },
       shortBoosts_{
-          UserBoost(BOOST_ID_X2_S30, 2, seconds(30)),
-          UserBoost(BOOST_ID_X4_S30, 4, seconds(30)),
-          UserBoost(BOOST_ID_X6_S30, 6, seconds(30)),
+              UserBoost(BOOST_ID_X2_S30, 2, seconds(30)),
+              UserBoost(BOOST_ID_X4_S30, 4, seconds(30)),
+              UserBoost(BOOST_ID_X6_S30, 6, seconds(30)),
       },
       boosts_{{PRESTIGE_BOOST_ID, Boost{1, std::nullopt, std::nullopt}}} {}
 
@@ -49,9 +49,13 @@ ProductionBoostController& ProductionBoostController::Instance() {
     return *instance;
 }
 
-void ProductionBoostController::Reset() { Slot().reset(new ProductionBoostController()); }
+void ProductionBoostController::Reset() {
+    Slot().reset(new ProductionBoostController());
+}
 
-InventoryBoost& ProductionBoostController::FREE_BOOST() { return Instance().inventoryBoosts_.front(); }
+InventoryBoost& ProductionBoostController::FREE_BOOST() {
+    return Instance().inventoryBoosts_.front();
+}
 
 Timestamp ProductionBoostController::Now() const {
     return Timestamp::FromTicks(clock_->UtcNowTicks(), TimestampKind::Utc);
@@ -79,7 +83,8 @@ Decimal ProductionBoostController::CombinedBoost() const {
     return combined;
 }
 
-void ProductionBoostController::SetBoost(unsigned id, Decimal value, std::optional<Duration> duration,
+void ProductionBoostController::SetBoost(unsigned id, Decimal value,
+                                         std::optional<Duration> duration,
                                          std::optional<Timestamp> expirationTime) {
     const Boost boost{value, duration, expirationTime};
     const auto found = std::find_if(boosts_.begin(), boosts_.end(),
@@ -97,7 +102,8 @@ void ProductionBoostController::StartOrExtendBoost(const UserBoost& boost) {
         lastFreeBoostActivationTime_ = now;
     }
     const Boost* entry = Find(boost.BoostId());
-    const bool running = entry != nullptr && entry->expirationTime.has_value() && *entry->expirationTime >= now;
+    const bool running =
+            entry != nullptr && entry->expirationTime.has_value() && *entry->expirationTime >= now;
     if (running) {
         const Duration oldDuration = entry->duration.value_or(Duration::zero());
         const Duration remaining = *entry->expirationTime - now;
@@ -105,7 +111,8 @@ void ProductionBoostController::StartOrExtendBoost(const UserBoost& boost) {
                  std::max(oldDuration, remaining + boost.BoostDuration()),
                  *entry->expirationTime + boost.BoostDuration());
     } else {
-        SetBoost(boost.BoostId(), boost.BoostMultiplier(), boost.BoostDuration(), now + boost.BoostDuration());
+        SetBoost(boost.BoostId(), boost.BoostMultiplier(), boost.BoostDuration(),
+                 now + boost.BoostDuration());
     }
 }
 
@@ -141,7 +148,8 @@ bool ProductionBoostController::LatestEndingBoost(Timestamp& latestEndingBoostEx
         }
         found = true;
         latestEndingBoostExpiration = *boost.expirationTime;
-        latestEndingBoostTotalDuration = boost.duration.value_or(Duration(std::numeric_limits<Duration::rep>::min()));
+        latestEndingBoostTotalDuration =
+                boost.duration.value_or(Duration(std::numeric_limits<Duration::rep>::min()));
     }
     return found;
 }

@@ -56,7 +56,9 @@ public:
 
     // In the order of the boost panel and of the save.
     [[nodiscard]] std::span<InventoryBoost> InventoryBoosts() { return inventoryBoosts_; }
-    [[nodiscard]] std::span<const InventoryBoost> InventoryBoosts() const { return inventoryBoosts_; }
+    [[nodiscard]] std::span<const InventoryBoost> InventoryBoosts() const {
+        return inventoryBoosts_;
+    }
     // The prize wheel's boosts: x2, x4 and x6 for 30 seconds each, sharing the inventory ids.
     [[nodiscard]] std::span<const UserBoost> ShortBoosts() const { return shortBoosts_; }
 

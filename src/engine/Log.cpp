@@ -5,19 +5,19 @@
 namespace tankyard::engine {
 
 void Log::AddSink(std::shared_ptr<LogSink> sink) {
-  if (sink != nullptr) {
-    sinks_.push_back(std::move(sink));
-  }
+    if (sink != nullptr) {
+        sinks_.push_back(std::move(sink));
+    }
 }
 
 void Log::RemoveSink(const LogSink& sink) {
-  std::erase_if(sinks_, [&sink](const auto& added) { return added.get() == &sink; });
+    std::erase_if(sinks_, [&sink](const auto& added) { return added.get() == &sink; });
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-  for (const auto& sink : sinks_) {
-    sink->Write(level, message);
-  }
+    for (const auto& sink : sinks_) {
+        sink->Write(level, message);
+    }
 }
 
 }  // namespace tankyard::engine

@@ -13,32 +13,32 @@ namespace tankyard::engine {
 // Triangle geometry in object space: positions, optional per-vertex normals, and three indices
 // per triangle. The bounds follow the positions.
 class Mesh {
- public:
-  Mesh() = default;
-  // Throws std::invalid_argument when the data does not describe triangles over these vertices
-  // (see SetTriangles), so broken content is refused before it reaches a renderer.
-  Mesh(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
-       std::vector<std::uint32_t> indices);
+public:
+    Mesh() = default;
+    // Throws std::invalid_argument when the data does not describe triangles over these vertices
+    // (see SetTriangles), so broken content is refused before it reaches a renderer.
+    Mesh(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
+         std::vector<std::uint32_t> indices);
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
-  const std::vector<glm::vec3>& Positions() const { return positions_; }
-  const std::vector<glm::vec3>& Normals() const { return normals_; }
-  const std::vector<std::uint32_t>& Indices() const { return indices_; }
-  // Replaces all geometry at once. Normals are either empty or one per position; the index count
-  // is a multiple of 3 and every index names a position.
-  void SetTriangles(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
-                    std::vector<std::uint32_t> indices);
+    const std::vector<glm::vec3>& Positions() const { return positions_; }
+    const std::vector<glm::vec3>& Normals() const { return normals_; }
+    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    // Replaces all geometry at once. Normals are either empty or one per position; the index count
+    // is a multiple of 3 and every index names a position.
+    void SetTriangles(std::vector<glm::vec3> positions, std::vector<glm::vec3> normals,
+                      std::vector<std::uint32_t> indices);
 
-  const Bounds& GetBounds() const { return bounds_; }
+    const Bounds& GetBounds() const { return bounds_; }
 
- private:
-  std::string name_;
-  std::vector<glm::vec3> positions_;
-  std::vector<glm::vec3> normals_;
-  std::vector<std::uint32_t> indices_;
-  Bounds bounds_;
+private:
+    std::string name_;
+    std::vector<glm::vec3> positions_;
+    std::vector<glm::vec3> normals_;
+    std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
 };
 
 }  // namespace tankyard::engine

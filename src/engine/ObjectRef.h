@@ -12,23 +12,23 @@ using LifetimeToken = std::shared_ptr<const bool>;
 // counts as destroyed once the end-of-frame destruction has removed it.
 template <typename T>
 class ObjectRef {
- public:
-  ObjectRef() = default;
-  // Implicit, so that a reference field is assigned like the pointer it replaces.
-  ObjectRef(T* target)
-      : target_(target), token_(target != nullptr ? target->GetLifetimeToken() : nullptr) {}
-  ObjectRef(T& target) : ObjectRef(&target) {}
+public:
+    ObjectRef() = default;
+    // Implicit, so that a reference field is assigned like the pointer it replaces.
+    ObjectRef(T* target)
+        : target_(target), token_(target != nullptr ? target->GetLifetimeToken() : nullptr) {}
+    ObjectRef(T& target) : ObjectRef(&target) {}
 
-  // The target, or nullptr when it was never set or has been destroyed.
-  T* Get() const { return token_.expired() ? nullptr : target_; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
-  explicit operator bool() const { return Get() != nullptr; }
-  bool IsAlive() const { return Get() != nullptr; }
+    // The target, or nullptr when it was never set or has been destroyed.
+    T* Get() const { return token_.expired() ? nullptr : target_; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
 
- private:
-  T* target_ = nullptr;
-  std::weak_ptr<const bool> token_;
+private:
+    T* target_ = nullptr;
+    std::weak_ptr<const bool> token_;
 };
 
 }  // namespace tankyard::engine

@@ -19,28 +19,28 @@ using MaterialList = std::vector<std::shared_ptr<Material>>;
 // Materials() turns them into copies owned by this renderer on first use, so changing a property
 // through it never touches the shared originals.
 class Renderer : public Component {
- public:
-  const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
-  void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+public:
+    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
-  const MaterialList& SharedMaterials() const { return materials_; }
-  void SetSharedMaterials(MaterialList materials);
-  // This renderer's own copies, made from the shared materials on the first call after they
-  // were assigned.
-  const MaterialList& Materials();
-  // Installs a fresh copy of each given material, in order.
-  void SetMaterials(const MaterialList& materials);
-  bool HasInstanceMaterials() const { return instanced_; }
+    const MaterialList& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(MaterialList materials);
+    // This renderer's own copies, made from the shared materials on the first call after they
+    // were assigned.
+    const MaterialList& Materials();
+    // Installs a fresh copy of each given material, in order.
+    void SetMaterials(const MaterialList& materials);
+    bool HasInstanceMaterials() const { return instanced_; }
 
-  // The mesh bounds in world space; a zero box at the object's position without a mesh.
-  Bounds WorldBounds() const;
+    // The mesh bounds in world space; a zero box at the object's position without a mesh.
+    Bounds WorldBounds() const;
 
- private:
-  static std::shared_ptr<Material> Copy(const std::shared_ptr<Material>& material);
+private:
+    static std::shared_ptr<Material> Copy(const std::shared_ptr<Material>& material);
 
-  std::shared_ptr<const Mesh> mesh_;
-  MaterialList materials_;
-  bool instanced_ = false;
+    std::shared_ptr<const Mesh> mesh_;
+    MaterialList materials_;
+    bool instanced_ = false;
 };
 
 }  // namespace tankyard::engine

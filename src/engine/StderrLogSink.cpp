@@ -5,9 +5,9 @@
 namespace tankyard::engine {
 
 void StderrLogSink::Write(LogLevel level, std::string_view message) {
-  const std::string_view levelName = LogLevelName(level);
-  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(levelName.size()), levelName.data(),
-               static_cast<int>(message.size()), message.data());
+    const std::string_view levelName = LogLevelName(level);
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(levelName.size()), levelName.data(),
+                 static_cast<int>(message.size()), message.data());
 }
 
 }  // namespace tankyard::engine

@@ -6,8 +6,8 @@ namespace tankyard::engine {
 
 // The machine's real-time clock.
 class SystemClock final : public Clock {
- public:
-  std::int64_t UtcNowTicks() const override;
+public:
+    std::int64_t UtcNowTicks() const override;
 };
 
 }  // namespace tankyard::engine

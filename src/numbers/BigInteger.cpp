@@ -13,8 +13,7 @@ namespace tankyard {
 namespace {
 
 // The platform's logarithm to a base, with its answers for the degenerate bases.
-double LogToBase(double value, double logBase)
-{
+double LogToBase(double value, double logBase) {
     if (std::isnan(value)) {
         return value;
     }
@@ -31,8 +30,7 @@ double LogToBase(double value, double logBase)
 }
 
 // The 64 bits from the highest set bit down, zero-filled below the value's lowest bit.
-std::uint64_t TopBits(mpz_srcptr value, std::int64_t bitLength)
-{
+std::uint64_t TopBits(mpz_srcptr value, std::int64_t bitLength) {
     static_assert(GMP_NUMB_BITS == 64, "the top bits are read from 64-bit limbs");
     const auto limbs = static_cast<mp_size_t>(mpz_size(value));
     const std::uint64_t highest = mpz_getlimbn(value, limbs - 1);
@@ -44,14 +42,17 @@ std::uint64_t TopBits(mpz_srcptr value, std::int64_t bitLength)
     return (highest << (64 - bitsInHighest)) | (next >> bitsInHighest);
 }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-double BigIntegerLog(const BigInteger& value, double logBase)
-{
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+double BigIntegerLog(const BigInteger& value, double logBase) {
     const int sign = sgn(value);
     constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
     if (sign < 0 || logBase == 1.0) {
@@ -70,12 +71,11 @@ double BigIntegerLog(const BigInteger& value, double logBase)
     // keeps it finite far past the double range.
     const auto bitLength = static_cast<std::int64_t>(mpz_sizeinbase(value.get_mpz_t(), 2));
     const std::uint64_t top = TopBits(value.get_mpz_t(), bitLength);
-    return LogToBase(static_cast<double>(top), logBase)
-        + static_cast<double>(bitLength - 64) / LogToBase(logBase, 2);
+    return LogToBase(static_cast<double>(top), logBase) +
+           static_cast<double>(bitLength - 64) / LogToBase(logBase, 2);
 }
 
-BigInteger ParseBigInteger(std::string_view text)
-{
+BigInteger ParseBigInteger(std::string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsBlank(text[begin])) {
@@ -104,4 +104,4 @@ BigInteger ParseBigInteger(std::string_view text)
     return result;
 }
 
-}
+}  // namespace tankyard

@@ -22,8 +22,7 @@ BigInteger ParseBigInteger(std::string_view text);
 // Any built-in integer exactly, including 64-bit values that gmpxx's overloads do not take
 // directly (long long).
 template <std::integral T>
-BigInteger ToBigInteger(T value)
-{
+BigInteger ToBigInteger(T value) {
     static_assert(sizeof(T) <= sizeof(long), "integers wider than long are not supported");
     if constexpr (std::signed_integral<T>) {
         return BigInteger(static_cast<long>(value));
@@ -32,4 +31,4 @@ BigInteger ToBigInteger(T value)
     }
 }
 
-}
+}  // namespace tankyard

@@ -21,8 +21,8 @@ enum class IgnorePrecision : bool { No, Yes };
 // operators: built-in integers (exactly), BigInteger (exactly), Decimal, float and double (through
 // Decimal with 7 and 15 significant digits).
 template <typename T>
-concept BigNumberOperand = (std::integral<T> && !std::same_as<T, bool>) || std::floating_point<T>
-    || std::same_as<T, BigInteger> || std::same_as<T, Decimal>;
+concept BigNumberOperand = (std::integral<T> && !std::same_as<T, bool>) || std::floating_point<T> ||
+                           std::same_as<T, BigInteger> || std::same_as<T, Decimal>;
 
 // The game's amount: an immutable fixed-point number holding the amount times 10^19 in a
 // BigInteger. Every division of stored integers truncates toward zero, so the smallest step is
@@ -41,9 +41,7 @@ public:
     BigNumber(const BigInteger& value);
 
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    BigNumber(T value)
-    {
+    requires(!std::same_as<T, bool>) BigNumber(T value) {
         if constexpr (std::signed_integral<T>) {
             mpz_set_si(this->value.get_mpz_t(), static_cast<long>(value));
         } else {
@@ -96,8 +94,7 @@ public:
 
     bool Equals(const BigNumber& other) const { return value == other.value; }
     template <BigNumberOperand T>
-    bool Equals(const T& other) const
-    {
+    bool Equals(const T& other) const {
         return Equals(BigNumber(other));
     }
 
@@ -114,34 +111,30 @@ public:
 
     // Same result as a * BigNumber(multiplier), without building the converted multiplier.
     friend BigNumber operator*(const BigNumber& a, const Decimal& multiplier);
-    friend BigNumber operator*(const Decimal& multiplier, const BigNumber& b) { return BigNumber(multiplier) * b; }
+    friend BigNumber operator*(const Decimal& multiplier, const BigNumber& b) {
+        return BigNumber(multiplier) * b;
+    }
     // A Decimal divided by an amount has no meaning in the game.
     friend BigNumber operator/(const Decimal& a, const BigNumber& b) = delete;
 
     template <BigNumberOperand T>
-    friend BigNumber operator+(const BigNumber& a, const T& b)
-    {
+    friend BigNumber operator+(const BigNumber& a, const T& b) {
         return a + BigNumber(b);
     }
     template <BigNumberOperand T>
-    friend BigNumber operator+(const T& a, const BigNumber& b)
-    {
+    friend BigNumber operator+(const T& a, const BigNumber& b) {
         return BigNumber(a) + b;
     }
     template <BigNumberOperand T>
-    friend BigNumber operator-(const BigNumber& a, const T& b)
-    {
+    friend BigNumber operator-(const BigNumber& a, const T& b) {
         return a - BigNumber(b);
     }
     template <BigNumberOperand T>
-    friend BigNumber operator-(const T& a, const BigNumber& b)
-    {
+    friend BigNumber operator-(const T& a, const BigNumber& b) {
         return BigNumber(a) - b;
     }
     template <BigNumberOperand T>
-        requires(!std::same_as<T, Decimal>)
-    friend BigNumber operator*(const BigNumber& a, const T& b)
-    {
+    requires(!std::same_as<T, Decimal>) friend BigNumber operator*(const BigNumber& a, const T& b) {
         if constexpr (std::integral<T>) {
             return a.TimesInteger(b);
         } else {
@@ -149,9 +142,7 @@ public:
         }
     }
     template <BigNumberOperand T>
-        requires(!std::same_as<T, Decimal>)
-    friend BigNumber operator*(const T& a, const BigNumber& b)
-    {
+    requires(!std::same_as<T, Decimal>) friend BigNumber operator*(const T& a, const BigNumber& b) {
         if constexpr (std::integral<T>) {
             return b.TimesInteger(a);
         } else {
@@ -159,8 +150,7 @@ public:
         }
     }
     template <BigNumberOperand T>
-    friend BigNumber operator/(const BigNumber& a, const T& b)
-    {
+    friend BigNumber operator/(const BigNumber& a, const T& b) {
         if constexpr (std::integral<T>) {
             return a.DividedByInteger(b);
         } else {
@@ -168,20 +158,16 @@ public:
         }
     }
     template <BigNumberOperand T>
-        requires(!std::same_as<T, Decimal>)
-    friend BigNumber operator/(const T& a, const BigNumber& b)
-    {
+    requires(!std::same_as<T, Decimal>) friend BigNumber operator/(const T& a, const BigNumber& b) {
         return BigNumber(a) / b;
     }
 
     // In place, so that sums over many parts reuse one allocation.
-    BigNumber& operator+=(const BigNumber& other)
-    {
+    BigNumber& operator+=(const BigNumber& other) {
         value += other.value;
         return *this;
     }
-    BigNumber& operator-=(const BigNumber& other)
-    {
+    BigNumber& operator-=(const BigNumber& other) {
         value -= other.value;
         return *this;
     }
@@ -190,18 +176,15 @@ public:
     BigNumber& operator/=(const BigNumber& other) { return *this = *this / other; }
 
     friend bool operator==(const BigNumber& a, const BigNumber& b) { return a.value == b.value; }
-    friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b)
-    {
+    friend std::strong_ordering operator<=>(const BigNumber& a, const BigNumber& b) {
         return cmp(a.value, b.value) <=> 0;
     }
     template <BigNumberOperand T>
-    friend bool operator==(const BigNumber& a, const T& b)
-    {
+    friend bool operator==(const BigNumber& a, const T& b) {
         return a == BigNumber(b);
     }
     template <BigNumberOperand T>
-    friend std::strong_ordering operator<=>(const BigNumber& a, const T& b)
-    {
+    friend std::strong_ordering operator<=>(const BigNumber& a, const T& b) {
         return a <=> BigNumber(b);
     }
 
@@ -211,20 +194,19 @@ private:
     // An integer operand converts exactly to integer * 10^19, so multiplying by it and dividing
     // by it need no converted temporary: the scale cancels and the truncation is the same.
     template <std::integral T>
-    BigNumber TimesInteger(T factor) const
-    {
+    BigNumber TimesInteger(T factor) const {
         BigNumber result;
         if constexpr (std::signed_integral<T>) {
             mpz_mul_si(result.value.get_mpz_t(), value.get_mpz_t(), static_cast<long>(factor));
         } else {
-            mpz_mul_ui(result.value.get_mpz_t(), value.get_mpz_t(), static_cast<unsigned long>(factor));
+            mpz_mul_ui(result.value.get_mpz_t(), value.get_mpz_t(),
+                       static_cast<unsigned long>(factor));
         }
         return result;
     }
 
     template <std::integral T>
-    BigNumber DividedByInteger(T divisor) const
-    {
+    BigNumber DividedByInteger(T divisor) const {
         if (divisor == 0) {
             throw DivideByZeroError();
         }
@@ -244,7 +226,7 @@ private:
 
 std::ostream& operator<<(std::ostream& out, const BigNumber& number);
 
-}
+}  // namespace tankyard
 
 // Equal amounts hash equal: the hash covers the stored integer only.
 template <>

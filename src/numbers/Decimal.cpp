@@ -22,42 +22,39 @@ constexpr UInt128 COEFFICIENT_LIMIT = static_cast<UInt128>(1) << 96;
 // Powers of ten as doubles, written as literals so that each is the nearest double; the double
 // conversions scale by these exactly as the platform conversion does.
 constexpr std::array<double, Decimal::MAX_SCALE + 1> DOUBLE_POWERS_OF_TEN = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14,
-    1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28,
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14,
+        1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28,
 };
 
-[[noreturn]] void ThrowOverflow()
-{
+[[noreturn]] void ThrowOverflow() {
     throw std::overflow_error("Value was either too large or too small for a Decimal.");
 }
 
-void CheckScale(int scale)
-{
+void CheckScale(int scale) {
     if (scale < 0 || scale > Decimal::MAX_SCALE) {
         throw std::out_of_range("Decimal scale must be between 0 and 28.");
     }
 }
 
-UInt128 Coefficient(const Decimal& value)
-{
+UInt128 Coefficient(const Decimal& value) {
     return (static_cast<UInt128>(value.CoefficientHigh()) << 64) | value.CoefficientLow();
 }
 
-Decimal::Sign SignOf(bool negative)
-{
+Decimal::Sign SignOf(bool negative) {
     return negative ? Decimal::Sign::Negative : Decimal::Sign::Positive;
 }
 
-Decimal Make(UInt128 coefficient, int scale, bool negative)
-{
-    return Decimal::FromParts(static_cast<std::uint64_t>(coefficient), static_cast<std::uint32_t>(coefficient >> 64),
-                              scale, SignOf(negative));
+Decimal Make(UInt128 coefficient, int scale, bool negative) {
+    return Decimal::FromParts(static_cast<std::uint64_t>(coefficient),
+                              static_cast<std::uint32_t>(coefficient >> 64), scale,
+                              SignOf(negative));
 }
 
-BigInteger BigCoefficient(const Decimal& value) { return BigIntegerFromUInt128(Coefficient(value)); }
+BigInteger BigCoefficient(const Decimal& value) {
+    return BigIntegerFromUInt128(Coefficient(value));
+}
 
-BigInteger BigPowerOfTen(int exponent)
-{
+BigInteger BigPowerOfTen(int exponent) {
     BigInteger result;
     mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
     return result;
@@ -65,8 +62,7 @@ BigInteger BigPowerOfTen(int exponent)
 
 // The exact non-negative value coefficient / 10^scale rounded half to even to the largest scale
 // of at most 28 at which the coefficient fits in 96 bits.
-Decimal Fit(UInt128 coefficient, int scale, bool negative)
-{
+Decimal Fit(UInt128 coefficient, int scale, bool negative) {
     // 10^38 is the largest power of ten below 2^128; dropping more digits leaves less than half.
     constexpr int LARGEST_DROP = 38;
     int drop = std::max(0, scale - Decimal::MAX_SCALE);
@@ -96,8 +92,7 @@ Decimal Fit(UInt128 coefficient, int scale, bool negative)
 
 // The same for coefficients beyond 128 bits: the digits that cannot matter are dropped exactly
 // first, keeping whether any of them was nonzero, so that the narrow rounding above decides.
-Decimal Fit(const BigInteger& coefficient, int scale, bool negative)
-{
+Decimal Fit(const BigInteger& coefficient, int scale, bool negative) {
     if (mpz_sizeinbase(coefficient.get_mpz_t(), 2) <= 128) {
         return Fit(UInt128FromBigInteger(coefficient), scale, negative);
     }
@@ -107,7 +102,8 @@ Decimal Fit(const BigInteger& coefficient, int scale, bool negative)
     const int drop = static_cast<int>(digits) - 37;
     BigInteger quotient;
     BigInteger remainder;
-    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(), BigPowerOfTen(drop).get_mpz_t());
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), coefficient.get_mpz_t(),
+                BigPowerOfTen(drop).get_mpz_t());
     UInt128 kept = UInt128FromBigInteger(quotient) * 10 + (remainder != 0 ? 1 : 0);
     return Fit(kept, scale - drop + 1, negative);
 }
@@ -120,31 +116,27 @@ struct AlignedNarrow {
     int scale;
 };
 
-std::optional<AlignedNarrow> AlignNarrow(const Decimal& a, const Decimal& b)
-{
+std::optional<AlignedNarrow> AlignNarrow(const Decimal& a, const Decimal& b) {
     AlignedNarrow aligned{Coefficient(a), Coefficient(b), std::max(a.Scale(), b.Scale())};
-    if (__builtin_mul_overflow(aligned.a, PowerOfTen128(aligned.scale - a.Scale()), &aligned.a)
-        || __builtin_mul_overflow(aligned.b, PowerOfTen128(aligned.scale - b.Scale()), &aligned.b)) {
+    if (__builtin_mul_overflow(aligned.a, PowerOfTen128(aligned.scale - a.Scale()), &aligned.a) ||
+        __builtin_mul_overflow(aligned.b, PowerOfTen128(aligned.scale - b.Scale()), &aligned.b)) {
         return std::nullopt;
     }
     return aligned;
 }
 
-BigInteger SignedWide(const Decimal& value, int scale)
-{
+BigInteger SignedWide(const Decimal& value, int scale) {
     BigInteger result = BigCoefficient(value) * BigPowerOfTen(scale - value.Scale());
     return value.IsNegative() ? BigInteger(-result) : result;
 }
 
-Decimal AddWide(const Decimal& a, const Decimal& b)
-{
+Decimal AddWide(const Decimal& a, const Decimal& b) {
     const int scale = std::max(a.Scale(), b.Scale());
     const BigInteger sum = SignedWide(a, scale) + SignedWide(b, scale);
     return Fit(BigInteger(abs(sum)), scale, sgn(sum) < 0);
 }
 
-std::strong_ordering CompareMagnitudes(const Decimal& a, const Decimal& b)
-{
+std::strong_ordering CompareMagnitudes(const Decimal& a, const Decimal& b) {
     const std::optional<AlignedNarrow> aligned = AlignNarrow(a, b);
     if (aligned) {
         return aligned->a <=> aligned->b;
@@ -153,8 +145,7 @@ std::strong_ordering CompareMagnitudes(const Decimal& a, const Decimal& b)
     return a.Scale() < b.Scale() ? std::strong_ordering::greater : std::strong_ordering::less;
 }
 
-Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative)
-{
+Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative) {
     while (scale > 0 && coefficient % 10 == 0) {
         coefficient /= 10;
         --scale;
@@ -165,8 +156,8 @@ Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative)
 // The quotient at the natural scale (at least 0) with its remainder: exact results keep that
 // scale; otherwise further digits are taken while they fit, the last one is rounded half to even,
 // and the trailing zeros the extra digits may have brought are dropped.
-Decimal FinishDivision(UInt128 quotient, UInt128 remainder, UInt128 divisor, int scale, bool negative)
-{
+Decimal FinishDivision(UInt128 quotient, UInt128 remainder, UInt128 divisor, int scale,
+                       bool negative) {
     if (remainder == 0) {
         return Fit(quotient, scale, negative);
     }
@@ -198,8 +189,7 @@ Decimal FinishDivision(UInt128 quotient, UInt128 remainder, UInt128 divisor, int
 // The platform conversion from a binary floating value: the magnitude is scaled by a power of ten
 // in double arithmetic so that it has `digits` digits before the point, rounded half to even to an
 // integer, and trailing zeros are dropped again as far as the scale allows.
-Decimal FromBinary(double magnitude, int exponent, int digits, bool negative)
-{
+Decimal FromBinary(double magnitude, int exponent, int digits, bool negative) {
     constexpr int SMALLEST_EXPONENT = -94;
     constexpr int LARGEST_EXPONENT = 96;
     if (exponent < SMALLEST_EXPONENT) {
@@ -245,10 +235,11 @@ Decimal FromBinary(double magnitude, int exponent, int digits, bool negative)
     return Make(coefficient, power - stripped, negative);
 }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-std::string_view TrimBlanks(std::string_view text)
-{
+std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -258,10 +249,11 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-std::string DigitsOf(UInt128 coefficient)
-{
+std::string DigitsOf(UInt128 coefficient) {
     if (coefficient == 0) {
         return "0";
     }
@@ -282,8 +274,7 @@ struct Pattern {
     int maximumFractionDigits = 0;
 };
 
-Pattern ReadPattern(std::string_view text)
-{
+Pattern ReadPattern(std::string_view text) {
     Pattern pattern;
     bool afterPoint = false;
     int integerPlaceholders = 0;
@@ -302,7 +293,8 @@ Pattern ReadPattern(std::string_view text)
             }
             ++integerPlaceholders;
         } else {
-            throw std::invalid_argument("Unsupported character in number pattern: " + std::string(text));
+            throw std::invalid_argument("Unsupported character in number pattern: " +
+                                        std::string(text));
         }
     }
     if (firstForcedIntegerPlaceholder >= 0) {
@@ -313,8 +305,7 @@ Pattern ReadPattern(std::string_view text)
 
 // The coefficient rounded half away from zero to at most `decimals` fractional digits, as custom
 // patterns round.
-UInt128 RoundHalfAwayFromZero(UInt128 coefficient, int scale, int decimals)
-{
+UInt128 RoundHalfAwayFromZero(UInt128 coefficient, int scale, int decimals) {
     if (scale <= decimals) {
         return coefficient;
     }
@@ -323,16 +314,15 @@ UInt128 RoundHalfAwayFromZero(UInt128 coefficient, int scale, int decimals)
     return coefficient % divisor >= divisor / 2 ? quotient + 1 : quotient;
 }
 
-}
+}  // namespace
 
-Decimal Decimal::FromCoefficient(std::int64_t coefficient, int scale)
-{
+Decimal Decimal::FromCoefficient(std::int64_t coefficient, int scale) {
     CheckScale(scale);
     return Make(Magnitude(coefficient), scale, coefficient < 0);
 }
 
-Decimal Decimal::FromParts(std::uint64_t coefficientLow, std::uint32_t coefficientHigh, int scale, Sign sign)
-{
+Decimal Decimal::FromParts(std::uint64_t coefficientLow, std::uint32_t coefficientHigh, int scale,
+                           Sign sign) {
     CheckScale(scale);
     Decimal result;
     result.low = coefficientLow;
@@ -342,8 +332,7 @@ Decimal Decimal::FromParts(std::uint64_t coefficientLow, std::uint32_t coefficie
     return result;
 }
 
-Decimal Decimal::Parse(std::string_view text)
-{
+Decimal Decimal::Parse(std::string_view text) {
     std::string_view rest = TrimBlanks(text);
     bool negative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
@@ -369,8 +358,7 @@ Decimal Decimal::Parse(std::string_view text)
     return Fit(BigInteger(digits, 10), fractionDigits, negative);
 }
 
-Decimal Decimal::FromDouble(double value)
-{
+Decimal Decimal::FromDouble(double value) {
     constexpr int DOUBLE_EXPONENT_BIAS = 1022;
     constexpr int DOUBLE_DIGITS = 15;
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -378,8 +366,7 @@ Decimal Decimal::FromDouble(double value)
     return FromBinary(std::fabs(value), exponent, DOUBLE_DIGITS, value < 0);
 }
 
-Decimal Decimal::FromFloat(float value)
-{
+Decimal Decimal::FromFloat(float value) {
     constexpr int FLOAT_EXPONENT_BIAS = 126;
     constexpr int FLOAT_DIGITS = 7;
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -387,8 +374,7 @@ Decimal Decimal::FromFloat(float value)
     return FromBinary(std::fabs(static_cast<double>(value)), exponent, FLOAT_DIGITS, value < 0);
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b)
-{
+Decimal operator+(const Decimal& a, const Decimal& b) {
     const std::optional<AlignedNarrow> aligned = AlignNarrow(a, b);
     if (!aligned) {
         return AddWide(a, b);
@@ -406,10 +392,11 @@ Decimal operator+(const Decimal& a, const Decimal& b)
     return Fit(aligned->b - aligned->a, aligned->scale, b.IsNegative());
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + -b; }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    return a + -b;
+}
 
-Decimal operator*(const Decimal& a, const Decimal& b)
-{
+Decimal operator*(const Decimal& a, const Decimal& b) {
     const bool negative = a.IsNegative() != b.IsNegative();
     const int scale = a.Scale() + b.Scale();
     UInt128 product = 0;
@@ -419,8 +406,7 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     return Fit(BigCoefficient(a) * BigCoefficient(b), scale, negative);
 }
 
-Decimal operator/(const Decimal& a, const Decimal& b)
-{
+Decimal operator/(const Decimal& a, const Decimal& b) {
     if (b.IsZero()) {
         throw DivideByZeroError();
     }
@@ -442,11 +428,11 @@ Decimal operator/(const Decimal& a, const Decimal& b)
     if (mpz_sizeinbase(quotient.get_mpz_t(), 2) > 96) {
         ThrowOverflow();
     }
-    return FinishDivision(UInt128FromBigInteger(quotient), UInt128FromBigInteger(remainder), divisor, scale, negative);
+    return FinishDivision(UInt128FromBigInteger(quotient), UInt128FromBigInteger(remainder),
+                          divisor, scale, negative);
 }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
-{
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     if (a.IsNegative() != b.IsNegative()) {
         return a.IsNegative() ? std::strong_ordering::less : std::strong_ordering::greater;
     }
@@ -454,8 +440,7 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
     return a.IsNegative() ? 0 <=> magnitudes : magnitudes;
 }
 
-Decimal Decimal::Round(int decimals) const
-{
+Decimal Decimal::Round(int decimals) const {
     CheckScale(decimals);
     if (scale <= decimals) {
         return *this;
@@ -471,10 +456,11 @@ Decimal Decimal::Round(int decimals) const
     return Make(quotient, decimals, negative);
 }
 
-Decimal Decimal::Truncate() const { return Make(Coefficient(*this) / PowerOfTen128(scale), 0, negative); }
+Decimal Decimal::Truncate() const {
+    return Make(Coefficient(*this) / PowerOfTen128(scale), 0, negative);
+}
 
-Decimal::operator int() const
-{
+Decimal::operator int() const {
     const UInt128 magnitude = Coefficient(*this) / PowerOfTen128(scale);
     constexpr UInt128 LARGEST_MAGNITUDE = static_cast<UInt128>(1) << 31;
     if (magnitude > LARGEST_MAGNITUDE || (magnitude == LARGEST_MAGNITUDE && !negative)) {
@@ -484,16 +470,15 @@ Decimal::operator int() const
     return static_cast<int>(negative ? -result : result);
 }
 
-Decimal::operator double() const
-{
+Decimal::operator double() const {
     constexpr double TWO_TO_THE_64 = 1.8446744073709552e+019;
-    const double magnitude = (static_cast<double>(low) + static_cast<double>(high) * TWO_TO_THE_64)
-        / DOUBLE_POWERS_OF_TEN[scale];
+    const double magnitude =
+            (static_cast<double>(low) + static_cast<double>(high) * TWO_TO_THE_64) /
+            DOUBLE_POWERS_OF_TEN[scale];
     return negative ? -magnitude : magnitude;
 }
 
-std::string Decimal::ToString() const
-{
+std::string Decimal::ToString() const {
     std::string digits = DigitsOf(Coefficient(*this));
     if (static_cast<int>(digits.size()) <= scale) {
         digits.insert(0, static_cast<std::size_t>(scale) - digits.size() + 1, '0');
@@ -504,22 +489,27 @@ std::string Decimal::ToString() const
     return negative ? "-" + digits : digits;
 }
 
-std::string Decimal::Format(std::string_view patternText) const
-{
+std::string Decimal::Format(std::string_view patternText) const {
     const Pattern pattern = ReadPattern(patternText);
     const int shownScale = std::min<int>(scale, pattern.maximumFractionDigits);
-    const UInt128 rounded = RoundHalfAwayFromZero(Coefficient(*this), scale, pattern.maximumFractionDigits);
+    const UInt128 rounded =
+            RoundHalfAwayFromZero(Coefficient(*this), scale, pattern.maximumFractionDigits);
     const UInt128 divisor = PowerOfTen128(shownScale);
 
     const UInt128 integerPart = rounded / divisor;
     std::string integerDigits = integerPart == 0 ? "" : DigitsOf(integerPart);
     if (static_cast<int>(integerDigits.size()) < pattern.minimumIntegerDigits) {
-        integerDigits.insert(0, static_cast<std::size_t>(pattern.minimumIntegerDigits) - integerDigits.size(), '0');
+        integerDigits.insert(
+                0, static_cast<std::size_t>(pattern.minimumIntegerDigits) - integerDigits.size(),
+                '0');
     }
 
-    std::string fractionDigits = shownScale == 0 ? "" : DigitsOf(rounded % divisor + divisor).substr(1);
-    fractionDigits.resize(std::max<std::size_t>(fractionDigits.size(), pattern.minimumFractionDigits), '0');
-    while (static_cast<int>(fractionDigits.size()) > pattern.minimumFractionDigits && fractionDigits.back() == '0') {
+    std::string fractionDigits =
+            shownScale == 0 ? "" : DigitsOf(rounded % divisor + divisor).substr(1);
+    fractionDigits.resize(
+            std::max<std::size_t>(fractionDigits.size(), pattern.minimumFractionDigits), '0');
+    while (static_cast<int>(fractionDigits.size()) > pattern.minimumFractionDigits &&
+           fractionDigits.back() == '0') {
         fractionDigits.pop_back();
     }
 
@@ -531,6 +521,8 @@ std::string Decimal::Format(std::string_view patternText) const
     return text;
 }
 
-std::ostream& operator<<(std::ostream& out, const Decimal& value) { return out << value.ToString(); }
-
+std::ostream& operator<<(std::ostream& out, const Decimal& value) {
+    return out << value.ToString();
 }
+
+}  // namespace tankyard

@@ -27,19 +27,16 @@ public:
 
     // Every built-in integer converts exactly, at scale 0.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value)
-        : low(Magnitude(value))
-        , negative(value < 0)
-    {
-    }
+    requires(!std::same_as<T, bool>) constexpr Decimal(T value)
+        : low(Magnitude(value)), negative(value < 0) {}
 
     // coefficient / 10^scale keeping that scale: FromCoefficient(220, 2) is 2.20. Throws
     // std::out_of_range for a scale outside 0..28.
     static Decimal FromCoefficient(std::int64_t coefficient, int scale);
     // The 96-bit coefficient coefficientHigh * 2^64 + coefficientLow over 10^scale. A zero
     // coefficient is never negative. Throws std::out_of_range for a scale outside 0..28.
-    static Decimal FromParts(std::uint64_t coefficientLow, std::uint32_t coefficientHigh, int scale, Sign sign);
+    static Decimal FromParts(std::uint64_t coefficientLow, std::uint32_t coefficientHigh, int scale,
+                             Sign sign);
 
     // The invariant plain form: optional blanks, an optional "+" or "-", digits with an optional
     // "." (at least one digit in all), optional blanks. Digits beyond the 96-bit coefficient or
@@ -95,17 +92,16 @@ public:
 
 private:
     template <std::integral T>
-    static constexpr std::uint64_t Magnitude(T value)
-    {
+    static constexpr std::uint64_t Magnitude(T value) {
         if constexpr (std::signed_integral<T>) {
-            return value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+            return value < 0 ? ~static_cast<std::uint64_t>(value) + 1
+                             : static_cast<std::uint64_t>(value);
         } else {
             return static_cast<std::uint64_t>(value);
         }
     }
 
-    Decimal Negated() const
-    {
+    Decimal Negated() const {
         Decimal result = *this;
         result.negative = !negative && !IsZero();
         return result;
@@ -119,4 +115,4 @@ private:
 
 std::ostream& operator<<(std::ostream& out, const Decimal& value);
 
-}
+}  // namespace tankyard

@@ -8,10 +8,7 @@ namespace tankyard {
 // check happens before the division reaches it.
 class DivideByZeroError : public std::runtime_error {
 public:
-    DivideByZeroError()
-        : std::runtime_error("Attempted to divide by zero.")
-    {
-    }
+    DivideByZeroError() : std::runtime_error("Attempted to divide by zero.") {}
 };
 
-}
+}  // namespace tankyard

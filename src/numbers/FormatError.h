@@ -11,9 +11,7 @@ namespace tankyard {
 class FormatError : public std::runtime_error {
 public:
     explicit FormatError(std::string_view unreadableText)
-        : std::runtime_error("Could not parse " + std::string(unreadableText) + " into number.")
-    {
-    }
+        : std::runtime_error("Could not parse " + std::string(unreadableText) + " into number.") {}
 };
 
-}
+}  // namespace tankyard

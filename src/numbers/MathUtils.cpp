@@ -1,6 +1,5 @@
 #include "numbers/MathUtils.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,8 +12,7 @@ namespace {
 constexpr std::size_t SINGLE_LETTER_PREFIX_COUNT = 4;
 constexpr int LETTER_COUNT = 26;
 
-std::array<std::string, MathUtils::PREFIX_COUNT> BuildPrefixes()
-{
+std::array<std::string, MathUtils::PREFIX_COUNT> BuildPrefixes() {
     std::array<std::string, MathUtils::PREFIX_COUNT> prefixes = {"K", "M", "B", "T"};
     std::size_t index = SINGLE_LETTER_PREFIX_COUNT;
     for (char first = 'A'; first <= 'Z'; ++first) {
@@ -25,15 +23,16 @@ std::array<std::string, MathUtils::PREFIX_COUNT> BuildPrefixes()
     return prefixes;
 }
 
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // The index of the suffix the text ends with, preferring a two-letter suffix over the single
 // letter it ends in, or -1. Equivalent to testing every suffix from the last entry down.
-int SuffixIndex(std::string_view text)
-{
+int SuffixIndex(std::string_view text) {
     if (text.size() >= 2 && IsCapital(text[text.size() - 2]) && IsCapital(text.back())) {
-        return static_cast<int>(SINGLE_LETTER_PREFIX_COUNT) + (text[text.size() - 2] - 'A') * LETTER_COUNT
-            + (text.back() - 'A');
+        return static_cast<int>(SINGLE_LETTER_PREFIX_COUNT) +
+               (text[text.size() - 2] - 'A') * LETTER_COUNT + (text.back() - 'A');
     }
     const auto& prefixes = MathUtils::PREFIXES();
     for (std::size_t i = 0; i < SINGLE_LETTER_PREFIX_COUNT; ++i) {
@@ -44,8 +43,7 @@ int SuffixIndex(std::string_view text)
     return -1;
 }
 
-BigInteger PowerOfThousand(unsigned exponent)
-{
+BigInteger PowerOfThousand(unsigned exponent) {
     BigInteger result;
     mpz_ui_pow_ui(result.get_mpz_t(), 1000, exponent);
     return result;
@@ -53,8 +51,7 @@ BigInteger PowerOfThousand(unsigned exponent)
 
 // The suffix index for an amount from its base-1000 logarithm: rounded half to even to two
 // decimals in Decimal arithmetic, truncated, minus one, and capped at the last suffix.
-int PrefixIndex(const BigNumber& number)
-{
+int PrefixIndex(const BigNumber& number) {
     const Decimal logarithm = Decimal::FromDouble(BigNumber::Log1000(number));
     const Decimal rounded = (logarithm * MathUtils::PRECISION).Round(0) / MathUtils::PRECISION;
     const int index = static_cast<int>(rounded) - 1;
@@ -63,8 +60,7 @@ int PrefixIndex(const BigNumber& number)
 
 // For suffix i, the divisor that turns a stored value into hundredths of the suffix's unit:
 // 10^19 (the stored scale) times 1000^(i+1), over 100.
-const std::vector<BigInteger>& HundredthDivisors()
-{
+const std::vector<BigInteger>& HundredthDivisors() {
     static const std::vector<BigInteger> divisors = [] {
         constexpr unsigned HUNDREDTHS_PER_THOUSAND_OF_STORED = 20;
         std::vector<BigInteger> table(MathUtils::PREFIX_COUNT);
@@ -79,8 +75,7 @@ const std::vector<BigInteger>& HundredthDivisors()
 
 // A count of hundredths in the plain text form of the amount it stands for, as BigNumber's
 // ToString writes it: at most two decimals, no trailing zero, "0" for nothing.
-std::string HundredthsText(unsigned long hundredths)
-{
+std::string HundredthsText(unsigned long hundredths) {
     std::string text = std::to_string(hundredths / 100);
     const unsigned long fraction = hundredths % 100;
     if (fraction != 0) {
@@ -96,8 +91,7 @@ std::string HundredthsText(unsigned long hundredths)
 // The amount divided by the suffix's factor and truncated to hundredths, in the text form. The
 // same as taking the integer part of amount * 100 / 1000^(index+1) and showing it divided by 100,
 // with the two divisions done as one.
-std::string PositivePrefixed(const BigNumber& number)
-{
+std::string PositivePrefixed(const BigNumber& number) {
     constexpr unsigned long STORED_PER_HUNDREDTH = 100000000000000000UL;
     const int index = PrefixIndex(number);
     if (index < 0) {
@@ -105,7 +99,8 @@ std::string PositivePrefixed(const BigNumber& number)
     }
     const auto suffix = static_cast<std::size_t>(index);
     BigInteger shown;
-    mpz_tdiv_q(shown.get_mpz_t(), number.Value().get_mpz_t(), HundredthDivisors()[suffix].get_mpz_t());
+    mpz_tdiv_q(shown.get_mpz_t(), number.Value().get_mpz_t(),
+               HundredthDivisors()[suffix].get_mpz_t());
     std::string text;
     if (mpz_fits_ulong_p(shown.get_mpz_t()) != 0) {
         text = HundredthsText(mpz_get_ui(shown.get_mpz_t()));
@@ -117,8 +112,8 @@ std::string PositivePrefixed(const BigNumber& number)
     return text;
 }
 
-void AppendPart(std::string& text, std::int64_t amount, std::string_view unit, std::string_view separator)
-{
+void AppendPart(std::string& text, std::int64_t amount, std::string_view unit,
+                std::string_view separator) {
     if (amount > 0) {
         text += std::to_string(amount);
         text += unit;
@@ -126,8 +121,7 @@ void AppendPart(std::string& text, std::int64_t amount, std::string_view unit, s
     }
 }
 
-std::string_view TrimmedBlanks(std::string_view text)
-{
+std::string_view TrimmedBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);
     }
@@ -137,22 +131,21 @@ std::string_view TrimmedBlanks(std::string_view text)
     return text;
 }
 
-}
+}  // namespace
 
-const std::array<std::string, MathUtils::PREFIX_COUNT>& MathUtils::PREFIXES()
-{
+const std::array<std::string, MathUtils::PREFIX_COUNT>& MathUtils::PREFIXES() {
     static const std::array<std::string, PREFIX_COUNT> prefixes = BuildPrefixes();
     return prefixes;
 }
 
-std::string MathUtils::PrefixBigNumber(const BigNumber& number)
-{
+std::string MathUtils::PrefixBigNumber(const BigNumber& number) {
     const int sign = sgn(number.Value());
     if (sign == 0) {
         return number.ToString();
     }
     if (sign < 0) {
-        const std::string magnitude = PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
+        const std::string magnitude =
+                PositivePrefixed(BigNumber(BigInteger(-number.Value()), IgnorePrecision::Yes));
         // An amount that shows as 0 has no sign, as in the plain text form.
         if (magnitude == "0") {
             return magnitude;
@@ -164,8 +157,7 @@ std::string MathUtils::PrefixBigNumber(const BigNumber& number)
     return PositivePrefixed(number);
 }
 
-BigNumber MathUtils::DePrefixBigNumber(std::string_view number)
-{
+BigNumber MathUtils::DePrefixBigNumber(std::string_view number) {
     const int index = SuffixIndex(number);
     if (index < 0) {
         return BigNumber::Parse(number);
@@ -175,12 +167,13 @@ BigNumber MathUtils::DePrefixBigNumber(std::string_view number)
     return BigNumber::Parse(amount) * PowerOfThousand(static_cast<unsigned>(index) + 1);
 }
 
-std::string MathUtils::FormatTime(Duration time, TimeUnitNames unitNames)
-{
+std::string MathUtils::FormatTime(Duration time, TimeUnitNames unitNames) {
     const bool full = unitNames == TimeUnitNames::Full;
     const auto hours = std::chrono::floor<std::chrono::hours>(time);
-    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(time % std::chrono::hours(1));
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time % std::chrono::minutes(1));
+    const auto minutes =
+            std::chrono::duration_cast<std::chrono::minutes>(time % std::chrono::hours(1));
+    const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(time % std::chrono::minutes(1));
     std::string text;
     AppendPart(text, hours.count(), full ? " hours" : "h", " ");
     AppendPart(text, minutes.count(), full ? " minutes" : "m", " ");
@@ -188,4 +181,4 @@ std::string MathUtils::FormatTime(Duration time, TimeUnitNames unitNames)
     return std::string(TrimmedBlanks(text));
 }
 
-}
+}  // namespace tankyard

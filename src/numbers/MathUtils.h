@@ -45,4 +45,4 @@ public:
     static Timestamp MaxTime(Timestamp t1, Timestamp t2) { return t1 > t2 ? t1 : t2; }
 };
 
-}
+}  // namespace tankyard

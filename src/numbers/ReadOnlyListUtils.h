@@ -12,8 +12,7 @@ public:
     // An equal but distinct element does not count: shop rows use this to tell which entry of a
     // design table they hold, and two entries may have equal contents.
     template <std::ranges::forward_range List>
-    static int IndexOfRef(const List& list, const std::ranges::range_value_t<List>& elementToFind)
-    {
+    static int IndexOfRef(const List& list, const std::ranges::range_value_t<List>& elementToFind) {
         int index = 0;
         for (const auto& element : list) {
             if (std::addressof(element) == std::addressof(elementToFind)) {
@@ -26,8 +25,7 @@ public:
 
     // Same as above for a held pointer to an entry; a null pointer is never found.
     template <std::ranges::forward_range List>
-    static int IndexOfRef(const List& list, const std::ranges::range_value_t<List>* elementToFind)
-    {
+    static int IndexOfRef(const List& list, const std::ranges::range_value_t<List>* elementToFind) {
         if (elementToFind == nullptr) {
             return -1;
         }
@@ -35,4 +33,4 @@ public:
     }
 };
 
-}
+}  // namespace tankyard

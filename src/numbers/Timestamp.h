@@ -24,13 +24,12 @@ public:
     // The zero stamp, 0001-01-01 00:00:00 UTC.
     constexpr Timestamp() = default;
 
-    static constexpr Timestamp FromTicks(std::int64_t ticks, TimestampKind kind = TimestampKind::Utc)
-    {
+    static constexpr Timestamp FromTicks(std::int64_t ticks,
+                                         TimestampKind kind = TimestampKind::Utc) {
         return Timestamp(CheckedTicks(ticks), kind);
     }
 
-    static constexpr Timestamp FromUnixTime(Duration sinceUnixEpoch)
-    {
+    static constexpr Timestamp FromUnixTime(Duration sinceUnixEpoch) {
         return Timestamp(UNIX_EPOCH_TICKS, TimestampKind::Utc) + sinceUnixEpoch;
     }
 
@@ -39,28 +38,28 @@ public:
     constexpr Duration ToUnixTime() const { return Duration(ticks - UNIX_EPOCH_TICKS); }
 
     friend constexpr bool operator==(Timestamp a, Timestamp b) { return a.ticks == b.ticks; }
-    friend constexpr std::strong_ordering operator<=>(Timestamp a, Timestamp b) { return a.ticks <=> b.ticks; }
+    friend constexpr std::strong_ordering operator<=>(Timestamp a, Timestamp b) {
+        return a.ticks <=> b.ticks;
+    }
 
-    friend constexpr Timestamp operator+(Timestamp t, Duration d) { return Timestamp(t.Shifted(d.count()), t.kind); }
+    friend constexpr Timestamp operator+(Timestamp t, Duration d) {
+        return Timestamp(t.Shifted(d.count()), t.kind);
+    }
     friend constexpr Timestamp operator+(Duration d, Timestamp t) { return t + d; }
-    friend constexpr Timestamp operator-(Timestamp t, Duration d)
-    {
+    friend constexpr Timestamp operator-(Timestamp t, Duration d) {
         return Timestamp(t.Shifted(-d.count()), t.kind);
     }
-    friend constexpr Duration operator-(Timestamp a, Timestamp b) { return Duration(a.ticks - b.ticks); }
+    friend constexpr Duration operator-(Timestamp a, Timestamp b) {
+        return Duration(a.ticks - b.ticks);
+    }
 
     constexpr Timestamp& operator+=(Duration d) { return *this = *this + d; }
     constexpr Timestamp& operator-=(Duration d) { return *this = *this - d; }
 
 private:
-    constexpr Timestamp(std::int64_t ticks, TimestampKind kind)
-        : ticks(ticks)
-        , kind(kind)
-    {
-    }
+    constexpr Timestamp(std::int64_t ticks, TimestampKind kind) : ticks(ticks), kind(kind) {}
 
-    static constexpr std::int64_t CheckedTicks(std::int64_t ticks)
-    {
+    static constexpr std::int64_t CheckedTicks(std::int64_t ticks) {
         if (ticks < MIN_TICKS || ticks > MAX_TICKS) {
             throw std::out_of_range("Timestamp ticks out of range.");
         }
@@ -69,8 +68,7 @@ private:
 
     // Both operands stay within the valid range, so the sum only needs checking against it; the
     // offset is checked first so that adding it cannot overflow.
-    constexpr std::int64_t Shifted(std::int64_t offset) const
-    {
+    constexpr std::int64_t Shifted(std::int64_t offset) const {
         if (offset > MAX_TICKS - ticks || offset < MIN_TICKS - ticks) {
             throw std::out_of_range("Timestamp ticks out of range.");
         }
@@ -81,4 +79,4 @@ private:
     TimestampKind kind = TimestampKind::Utc;
 };
 
-}
+}  // namespace tankyard

@@ -8,7 +8,8 @@ namespace tankyard {
 
 namespace {
 
-std::optional<BoostListText::Entry> ReadEntry(std::string_view text, std::span<const InventoryBoost> inventory) {
+std::optional<BoostListText::Entry> ReadEntry(std::string_view text,
+                                              std::span<const InventoryBoost> inventory) {
     const std::vector<std::string_view> fields = SaveText::Split(text, ',');
     if (fields.size() < 3) {
         return std::nullopt;
@@ -30,8 +31,9 @@ std::optional<BoostListText::Entry> ReadEntry(std::string_view text, std::span<c
         }
         entry.duration = Duration(durationTicks);
     } else if (entry.expirationTime.has_value()) {
-        const auto boost = std::find_if(inventory.begin(), inventory.end(),
-                                        [&entry](const InventoryBoost& b) { return b.BoostId() == entry.id; });
+        const auto boost =
+                std::find_if(inventory.begin(), inventory.end(),
+                             [&entry](const InventoryBoost& b) { return b.BoostId() == entry.id; });
         if (boost == inventory.end()) {
             return std::nullopt;
         }
@@ -53,13 +55,15 @@ void BoostListText::Append(std::string& text, const ProductionBoostController::B
         text += ',';
         text += boost.multiplier.ToString();
         text += ',';
-        SaveText::AppendInt(text, boost.expirationTime.has_value() ? boost.expirationTime->Ticks() : 0);
+        SaveText::AppendInt(text,
+                            boost.expirationTime.has_value() ? boost.expirationTime->Ticks() : 0);
         text += ',';
         SaveText::AppendInt(text, boost.duration.value_or(Duration::zero()).count());
     }
 }
 
-BoostListText::ReadResult BoostListText::Read(std::string_view text, std::span<const InventoryBoost> inventory) {
+BoostListText::ReadResult BoostListText::Read(std::string_view text,
+                                              std::span<const InventoryBoost> inventory) {
     ReadResult result;
     for (const std::string_view entryText : SaveText::Split(text, ';')) {
         std::optional<Entry> entry = ReadEntry(entryText, inventory);

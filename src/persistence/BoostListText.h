@@ -40,7 +40,8 @@ public:
     // its kind, or, in the older three-field form with an expiration, an id that no inventory
     // boost has (that form takes its duration from the inventory boost). An expiration beyond the
     // calendar throws std::out_of_range, as any other unreadable time does.
-    [[nodiscard]] static ReadResult Read(std::string_view text, std::span<const InventoryBoost> inventory);
+    [[nodiscard]] static ReadResult Read(std::string_view text,
+                                         std::span<const InventoryBoost> inventory);
 };
 
 }  // namespace tankyard

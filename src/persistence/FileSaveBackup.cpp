@@ -4,8 +4,8 @@
 
 namespace tankyard {
 
-std::string FileSaveBackup::Keep(const engine::PreferenceStore& damaged, std::span<const std::string> keys,
-                                 std::int64_t nowTicks) {
+std::string FileSaveBackup::Keep(const engine::PreferenceStore& damaged,
+                                 std::span<const std::string> keys, std::int64_t nowTicks) {
     const std::filesystem::path file = BackupFile(nowTicks);
     engine::SqlitePreferenceStore backup(file);
     CopyKeys(damaged, backup, keys);

@@ -15,7 +15,8 @@ public:
                      std::int64_t nowTicks) override;
 
     // The backups in the order they were made.
-    [[nodiscard]] const std::vector<std::unique_ptr<engine::MemoryPreferenceStore>>& Backups() const {
+    [[nodiscard]] const std::vector<std::unique_ptr<engine::MemoryPreferenceStore>>& Backups()
+            const {
         return backups_;
     }
 

@@ -20,8 +20,8 @@ public:
     // Copies the value of every key in keys that the damaged store holds into a new backup, made
     // at the UTC time nowTicks, and returns where it is for the log. Throws what the backup's
     // storage throws when it cannot be written.
-    virtual std::string Keep(const engine::PreferenceStore& damaged, std::span<const std::string> keys,
-                             std::int64_t nowTicks) = 0;
+    virtual std::string Keep(const engine::PreferenceStore& damaged,
+                             std::span<const std::string> keys, std::int64_t nowTicks) = 0;
 
 protected:
     static void CopyKeys(const engine::PreferenceStore& from, engine::PreferenceStore& to,

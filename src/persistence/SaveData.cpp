@@ -34,7 +34,8 @@ T& Require(const engine::ObjectRef<T>& owner, std::string_view name) {
 
 }  // namespace
 
-SaveData::SaveData(engine::PreferenceStore& store, SaveBackup& backup) : store_(store), backup_(backup) {}
+SaveData::SaveData(engine::PreferenceStore& store, SaveBackup& backup)
+    : store_(store), backup_(backup) {}
 
 void SaveData::Awake() {
     FindOwners();
@@ -42,18 +43,23 @@ void SaveData::Awake() {
     TryLoadPrefs();
 }
 
-void SaveData::Update() { Save(); }
+void SaveData::Update() {
+    Save();
+}
 
 void SaveData::FindOwners() {
     const engine::World& world = GetWorld();
     moneyController_ = world.FindObjectOfType<MoneyController>(engine::IncludeInactive::Yes);
     crystalsController_ = world.FindObjectOfType<CrystalsController>(engine::IncludeInactive::Yes);
-    vehicleModelsManager_ = world.FindObjectOfType<VehicleModelsManager>(engine::IncludeInactive::Yes);
+    vehicleModelsManager_ =
+            world.FindObjectOfType<VehicleModelsManager>(engine::IncludeInactive::Yes);
     audioManager_ = world.FindObjectOfType<AudioManager>(engine::IncludeInactive::Yes);
     Require(moneyController_, "MoneyController");
     Require(crystalsController_, "CrystalsController");
-    for (const auto& entry : Require(vehicleModelsManager_, "VehicleModelsManager").VehicleModels()) {
-        vehicleKeys_.emplace_back(SaveKeys::BuiltPartsKey(entry.vehicleType), SaveKeys::UpgradesKey(entry.vehicleType));
+    for (const auto& entry :
+         Require(vehicleModelsManager_, "VehicleModelsManager").VehicleModels()) {
+        vehicleKeys_.emplace_back(SaveKeys::BuiltPartsKey(entry.vehicleType),
+                                  SaveKeys::UpgradesKey(entry.vehicleType));
     }
 }
 
@@ -61,8 +67,8 @@ void SaveData::FindOwners() {
 void SaveData::BindFeatureKeys() {
     if (audioManager_) {
         featureKeys_[SaveKeys::AUDIO_SETTINGS] = {
-            [this] { return GetAudioSettingsString(); },
-            [this](std::string_view text) { LoadAudioSettings(text); },
+                [this] { return GetAudioSettingsString(); },
+                [this](std::string_view text) { LoadAudioSettings(text); },
         };
     }
 }
@@ -71,8 +77,9 @@ void SaveData::TryLoadPrefs() {
     try {
         LoadPrefs();
     } catch (const std::exception& error) {
-        GetWorld().GetLog().Error("Save file corrupted. Creating new save. " + std::string(error.what()) +
-                                  " at SaveData::LoadPrefs reading " + std::string(loadingKey_));
+        GetWorld().GetLog().Error("Save file corrupted. Creating new save. " +
+                                  std::string(error.what()) + " at SaveData::LoadPrefs reading " +
+                                  std::string(loadingKey_));
         KeepBackup();
         store_.DeleteAll();
     }
@@ -83,7 +90,7 @@ void SaveData::KeepBackup() {
     engine::Log& log = GetWorld().GetLog();
     try {
         const std::string location =
-            backup_.Keep(store_, catalogue_.GameKeys(), GetWorld().GetClock().UtcNowTicks());
+                backup_.Keep(store_, catalogue_.GameKeys(), GetWorld().GetClock().UtcNowTicks());
         log.Warning(std::string(PREFIX) + "The damaged save is kept in " + location + ".");
     } catch (const std::exception& error) {
         log.Error(std::string(PREFIX) + "The damaged save could not be kept: " + error.what());
@@ -150,7 +157,8 @@ void SaveData::LoadOfflineLimits() {
 
 void SaveData::LoadVehicles() {
     const auto openText = Read(SaveKeys::OPEN_VEHICLES);
-    const std::vector<int> openList = openText ? SaveText::ParseIntList(*openText) : std::vector<int>();
+    const std::vector<int> openList =
+            openText ? SaveText::ParseIntList(*openText) : std::vector<int>();
     const std::set<int> open(openList.begin(), openList.end());
     std::size_t index = 0;
     for (auto& entry : vehicleModelsManager_->VehicleModels()) {
@@ -171,7 +179,8 @@ void SaveData::LoadParts(const std::pair<std::string, std::string>& keys, Vehicl
     const auto parts = vehicle.parts();
     if (stages.size() > parts.size()) {
         throw std::out_of_range(stagesKey + " lists " + std::to_string(stages.size()) +
-                                " stages but the vehicle has " + std::to_string(parts.size()) + " parts.");
+                                " stages but the vehicle has " + std::to_string(parts.size()) +
+                                " parts.");
     }
     loadingKey_ = upgradesKey;
     const std::vector<int> upgrades = SaveText::ParseIntList(store_.Get(upgradesKey));
@@ -182,8 +191,8 @@ void SaveData::LoadParts(const std::pair<std::string, std::string>& keys, Vehicl
         // A stage outside the part's range would make its production negative or unbounded.
         if (stages[i] < 0 || stages[i] > parts[i].StagesCount()) {
             loadingKey_ = stagesKey;
-            throw std::out_of_range(stagesKey + " gives part " + std::to_string(i + 1) + " the stage " +
-                                    std::to_string(stages[i]) + " outside 0 to " +
+            throw std::out_of_range(stagesKey + " gives part " + std::to_string(i + 1) +
+                                    " the stage " + std::to_string(stages[i]) + " outside 0 to " +
                                     std::to_string(parts[i].StagesCount()) + ".");
         }
         parts[i].SetStage(stages[i]);
@@ -194,7 +203,8 @@ void SaveData::LoadParts(const std::pair<std::string, std::string>& keys, Vehicl
 void SaveData::LoadBoosts() {
     ProductionBoostController& boosts = ProductionBoostController::Instance();
     if (const auto text = Read(SaveKeys::ACTIVE_BOOSTS)) {
-        const BoostListText::ReadResult saved = BoostListText::Read(*text, boosts.InventoryBoosts());
+        const BoostListText::ReadResult saved =
+                BoostListText::Read(*text, boosts.InventoryBoosts());
         for (const BoostListText::Entry& entry : saved.entries) {
             boosts.SetBoost(entry.id, entry.multiplier, entry.duration, entry.expirationTime);
         }
@@ -216,15 +226,17 @@ void SaveData::LoadAvailableBoosts(std::string_view text) {
     for (const std::string_view entry : SaveText::Split(text, ';')) {
         const std::vector<std::string_view> parts = SaveText::Split(entry, ':');
         if (parts.size() < 2) {
-            throw std::invalid_argument("The inventory entry " + std::string(entry) + " has no count.");
+            throw std::invalid_argument("The inventory entry " + std::string(entry) +
+                                        " has no count.");
         }
         const int id = SaveText::ParseInt(parts[0]);
         const int count = SaveText::ParseInt(parts[1]);
-        const auto boost = std::find_if(inventory.begin(), inventory.end(), [id](const InventoryBoost& b) {
-            return static_cast<int>(b.BoostId()) == id;
-        });
+        const auto boost = std::find_if(
+                inventory.begin(), inventory.end(),
+                [id](const InventoryBoost& b) { return static_cast<int>(b.BoostId()) == id; });
         if (boost == inventory.end()) {
-            throw std::out_of_range("There is no inventory boost with id " + std::to_string(id) + ".");
+            throw std::out_of_range("There is no inventory boost with id " + std::to_string(id) +
+                                    ".");
         }
         boost->SetCount(count);
     }
@@ -233,7 +245,8 @@ void SaveData::LoadAvailableBoosts(std::string_view text) {
 void SaveData::LoadAudioSettings(std::string_view text) {
     const std::vector<std::string_view> switches = SaveText::Split(text, ';');
     if (switches.size() < 2) {
-        throw std::invalid_argument("The audio settings " + std::string(text) + " lack the sound switch.");
+        throw std::invalid_argument("The audio settings " + std::string(text) +
+                                    " lack the sound switch.");
     }
     const bool musicOn = SaveText::ParseBool(switches[0]);
     const bool soundOn = SaveText::ParseBool(switches[1]);
@@ -254,15 +267,19 @@ void SaveData::Save() {
 bool SaveData::BuildValues() {
     values_.clear();
     const bool complete =
-        Put(SaveKeys::TIME, GetTimeString()) && Put(SaveKeys::MONEY, GetMoneyString()) &&
-        PutFeature(SaveKeys::BLITZ) && PutFeature(SaveKeys::SPINS) && Put(SaveKeys::CLICKER, GetClickerString()) &&
-        Put(SaveKeys::CRYSTALS, GetCrystalsString()) && PutFeature(SaveKeys::DAILY_REWARD) &&
-        Put(SaveKeys::ACTIVE_BOOSTS, GetActiveBoostsString()) && PutFeature(SaveKeys::TUTORIAL_STEP) &&
-        Put(SaveKeys::OPEN_VEHICLES, GetOpenVehiclesString()) &&
-        Put(SaveKeys::PRESTIGE_COUNT, GetPrestigeCountString()) && PutFeature(SaveKeys::AUDIO_SETTINGS) &&
-        Put(SaveKeys::OFFLINE_MAX_TIME, GetOfflineMaxTimeString()) &&
-        Put(SaveKeys::AVAILABLE_BOOSTS, GetAvailableBoostsString()) && PutFeature(SaveKeys::NEXT_FREE_WARP_TIME) &&
-        Put(SaveKeys::OFFLINE_CASH_MULTIPLIER, GetOfflineMultiplierString());
+            Put(SaveKeys::TIME, GetTimeString()) && Put(SaveKeys::MONEY, GetMoneyString()) &&
+            PutFeature(SaveKeys::BLITZ) && PutFeature(SaveKeys::SPINS) &&
+            Put(SaveKeys::CLICKER, GetClickerString()) &&
+            Put(SaveKeys::CRYSTALS, GetCrystalsString()) && PutFeature(SaveKeys::DAILY_REWARD) &&
+            Put(SaveKeys::ACTIVE_BOOSTS, GetActiveBoostsString()) &&
+            PutFeature(SaveKeys::TUTORIAL_STEP) &&
+            Put(SaveKeys::OPEN_VEHICLES, GetOpenVehiclesString()) &&
+            Put(SaveKeys::PRESTIGE_COUNT, GetPrestigeCountString()) &&
+            PutFeature(SaveKeys::AUDIO_SETTINGS) &&
+            Put(SaveKeys::OFFLINE_MAX_TIME, GetOfflineMaxTimeString()) &&
+            Put(SaveKeys::AVAILABLE_BOOSTS, GetAvailableBoostsString()) &&
+            PutFeature(SaveKeys::NEXT_FREE_WARP_TIME) &&
+            Put(SaveKeys::OFFLINE_CASH_MULTIPLIER, GetOfflineMultiplierString());
     if (!complete || !vehicleModelsManager_) {
         return false;
     }
@@ -279,8 +296,10 @@ bool SaveData::BuildValues() {
             values_.emplace_back(SaveKeys::LAST_FREE_BOOST_GIVEAWAY_TIME, std::move(*text));
         }
     }
-    if (const auto& activation = ProductionBoostController::Instance().LastFreeBoostActivationTime()) {
-        values_.emplace_back(SaveKeys::LAST_FREE_BOOST_ACTIVATION_TIME, SaveText::IntText(activation->Ticks()));
+    if (const auto& activation =
+                ProductionBoostController::Instance().LastFreeBoostActivationTime()) {
+        values_.emplace_back(SaveKeys::LAST_FREE_BOOST_ACTIVATION_TIME,
+                             SaveText::IntText(activation->Ticks()));
     }
     return true;
 }
@@ -298,7 +317,9 @@ bool SaveData::PutFeature(std::string_view key) {
     return handler == featureKeys_.end() || Put(key, handler->second.build());
 }
 
-std::string SaveData::GetTimeString() const { return SaveText::IntText(GetWorld().GetClock().UtcNowTicks()); }
+std::string SaveData::GetTimeString() const {
+    return SaveText::IntText(GetWorld().GetClock().UtcNowTicks());
+}
 
 std::optional<std::string> SaveData::GetMoneyString() const {
     if (!moneyController_) {

@@ -20,8 +20,12 @@ namespace {
 using Check = std::function<void(std::string_view)>;
 
 // Each check throws, with the reason as its message, for a value the loader would reject.
-void CheckTime(std::string_view text) { static_cast<void>(SaveText::ParseTime(text)); }
-void CheckInt(std::string_view text) { static_cast<void>(SaveText::ParseInt(text)); }
+void CheckTime(std::string_view text) {
+    static_cast<void>(SaveText::ParseTime(text));
+}
+void CheckInt(std::string_view text) {
+    static_cast<void>(SaveText::ParseInt(text));
+}
 
 void CheckCountAndTime(std::string_view text) {
     const std::vector<std::string_view> parts = SaveText::Split(text, ';');
@@ -42,7 +46,8 @@ void CheckAudioSettings(std::string_view text) {
 }
 
 void CheckActiveBoosts(std::string_view text) {
-    if (!BoostListText::Read(text, ProductionBoostController::Instance().InventoryBoosts()).complete) {
+    if (!BoostListText::Read(text, ProductionBoostController::Instance().InventoryBoosts())
+                 .complete) {
         throw std::invalid_argument("a malformed entry would drop it and every boost after it.");
     }
 }
@@ -52,13 +57,16 @@ void CheckAvailableBoosts(std::string_view text) {
     for (const std::string_view entry : SaveText::Split(text, ';')) {
         const std::vector<std::string_view> parts = SaveText::Split(entry, ':');
         if (parts.size() < 2) {
-            throw std::invalid_argument("each entry must be a boost id and a count separated by \":\".");
+            throw std::invalid_argument(
+                    "each entry must be a boost id and a count separated by \":\".");
         }
         const int id = SaveText::ParseInt(parts[0]);
         CheckInt(parts[1]);
-        if (std::none_of(inventory.begin(), inventory.end(),
-                         [id](const InventoryBoost& boost) { return static_cast<int>(boost.BoostId()) == id; })) {
-            throw std::invalid_argument("there is no inventory boost with id " + std::to_string(id) + ".");
+        if (std::none_of(inventory.begin(), inventory.end(), [id](const InventoryBoost& boost) {
+                return static_cast<int>(boost.BoostId()) == id;
+            })) {
+            throw std::invalid_argument("there is no inventory boost with id " +
+                                        std::to_string(id) + ".");
         }
     }
 }
@@ -70,13 +78,16 @@ Check PartList(const VehicleGameDesign& design, bool upgradeLevels) {
         const std::vector<int> values = SaveText::ParseIntList(text);
         const auto& parts = design.Parts();
         if (values.size() > parts.size()) {
-            throw std::invalid_argument("the vehicle has only " + std::to_string(parts.size()) + " parts.");
+            throw std::invalid_argument("the vehicle has only " + std::to_string(parts.size()) +
+                                        " parts.");
         }
         for (std::size_t i = 0; i < values.size(); ++i) {
-            const int highest = upgradeLevels ? VehiclePartModel::MAX_UPGRADE_LEVEL : parts[i]->StagesCount;
+            const int highest =
+                    upgradeLevels ? VehiclePartModel::MAX_UPGRADE_LEVEL : parts[i]->StagesCount;
             if (values[i] < 0 || values[i] > highest) {
-                throw std::invalid_argument("entry " + std::to_string(i + 1) + " must lie between 0 and " +
-                                            std::to_string(highest) + ".");
+                throw std::invalid_argument("entry " + std::to_string(i + 1) +
+                                            " must lie between 0 and " + std::to_string(highest) +
+                                            ".");
             }
         }
     };
@@ -84,24 +95,42 @@ Check PartList(const VehicleGameDesign& design, bool upgradeLevels) {
 
 std::map<std::string, Check, std::less<>> MakeChecks() {
     std::map<std::string, Check, std::less<>> checks = {
-        {std::string(SaveKeys::TIME), CheckTime},
-        {std::string(SaveKeys::MONEY), [](std::string_view t) { static_cast<void>(BigNumber::Parse(t)); }},
-        {std::string(SaveKeys::CRYSTALS), CheckInt},
-        {std::string(SaveKeys::CLICKER), [](std::string_view t) { static_cast<void>(BigNumber(t)); }},
-        {std::string(SaveKeys::ACTIVE_BOOSTS), CheckActiveBoosts},
-        {std::string(SaveKeys::OPEN_VEHICLES), [](std::string_view t) { static_cast<void>(SaveText::ParseIntList(t)); }},
-        {std::string(SaveKeys::PRESTIGE_COUNT), [](std::string_view t) { static_cast<void>(SaveText::ParseByte(t)); }},
-        {std::string(SaveKeys::OFFLINE_MAX_TIME), [](std::string_view t) { static_cast<void>(SaveText::ParseNonNegativeDuration(t)); }},
-        {std::string(SaveKeys::AVAILABLE_BOOSTS), CheckAvailableBoosts},
-        {std::string(SaveKeys::OFFLINE_CASH_MULTIPLIER), [](std::string_view t) { static_cast<void>(SaveText::ParseNonNegativeDecimal(t)); }},
-        {std::string(SaveKeys::LAST_FREE_BOOST_ACTIVATION_TIME), CheckTime},
-        {std::string(SaveKeys::BLITZ), CheckCountAndTime},
-        {std::string(SaveKeys::SPINS), CheckInt},
-        {std::string(SaveKeys::DAILY_REWARD), CheckCountAndTime},
-        {std::string(SaveKeys::TUTORIAL_STEP), CheckInt},
-        {std::string(SaveKeys::AUDIO_SETTINGS), CheckAudioSettings},
-        {std::string(SaveKeys::NEXT_FREE_WARP_TIME), CheckTime},
-        {std::string(SaveKeys::LAST_FREE_BOOST_GIVEAWAY_TIME), CheckTime},
+            {std::string(SaveKeys::TIME), CheckTime},
+            {std::string(SaveKeys::MONEY),
+             [](std::string_view t) {
+                 static_cast<void>(BigNumber::Parse(t));
+             }},
+            {std::string(SaveKeys::CRYSTALS), CheckInt},
+            {std::string(SaveKeys::CLICKER),
+             [](std::string_view t) {
+                 static_cast<void>(BigNumber(t));
+             }},
+            {std::string(SaveKeys::ACTIVE_BOOSTS), CheckActiveBoosts},
+            {std::string(SaveKeys::OPEN_VEHICLES),
+             [](std::string_view t) {
+                 static_cast<void>(SaveText::ParseIntList(t));
+             }},
+            {std::string(SaveKeys::PRESTIGE_COUNT),
+             [](std::string_view t) {
+                 static_cast<void>(SaveText::ParseByte(t));
+             }},
+            {std::string(SaveKeys::OFFLINE_MAX_TIME),
+             [](std::string_view t) {
+                 static_cast<void>(SaveText::ParseNonNegativeDuration(t));
+             }},
+            {std::string(SaveKeys::AVAILABLE_BOOSTS), CheckAvailableBoosts},
+            {std::string(SaveKeys::OFFLINE_CASH_MULTIPLIER),
+             [](std::string_view t) {
+                 static_cast<void>(SaveText::ParseNonNegativeDecimal(t));
+             }},
+            {std::string(SaveKeys::LAST_FREE_BOOST_ACTIVATION_TIME), CheckTime},
+            {std::string(SaveKeys::BLITZ), CheckCountAndTime},
+            {std::string(SaveKeys::SPINS), CheckInt},
+            {std::string(SaveKeys::DAILY_REWARD), CheckCountAndTime},
+            {std::string(SaveKeys::TUTORIAL_STEP), CheckInt},
+            {std::string(SaveKeys::AUDIO_SETTINGS), CheckAudioSettings},
+            {std::string(SaveKeys::NEXT_FREE_WARP_TIME), CheckTime},
+            {std::string(SaveKeys::LAST_FREE_BOOST_GIVEAWAY_TIME), CheckTime},
     };
     for (const auto& [type, design] : GameDesign::VEHICLES_BY_TYPE()) {
         checks.emplace(SaveKeys::BuiltPartsKey(type), PartList(*design, false));
@@ -130,9 +159,12 @@ SaveKeyCatalogue::SaveKeyCatalogue() {
     }
 }
 
-bool SaveKeyCatalogue::IsGameKey(std::string_view key) const { return Checks().contains(key); }
+bool SaveKeyCatalogue::IsGameKey(std::string_view key) const {
+    return Checks().contains(key);
+}
 
-std::optional<std::string> SaveKeyCatalogue::ReadBackProblem(std::string_view key, std::string_view value) const {
+std::optional<std::string> SaveKeyCatalogue::ReadBackProblem(std::string_view key,
+                                                             std::string_view value) const {
     const auto check = Checks().find(key);
     if (check == Checks().end()) {
         return "The game does not use the key " + std::string(key) + ".";

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& GameKeys() const { return gameKeys_; }
     [[nodiscard]] bool IsGameKey(std::string_view key) const;
     // Empty when the value reads back; otherwise one sentence that says why not.
-    [[nodiscard]] std::optional<std::string> ReadBackProblem(std::string_view key, std::string_view value) const;
+    [[nodiscard]] std::optional<std::string> ReadBackProblem(std::string_view key,
+                                                             std::string_view value) const;
 
 private:
     std::vector<std::string> gameKeys_;

@@ -13,7 +13,9 @@ namespace tankyard {
 
 namespace {
 
-bool IsBlankChar(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsBlankChar(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlankChar(text.front())) {
@@ -35,7 +37,8 @@ T ParseInteger(std::string_view text, std::string_view kind) {
     T value{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
-        throw std::out_of_range(std::string(text) + " is out of range for " + std::string(kind) + ".");
+        throw std::out_of_range(std::string(text) + " is out of range for " + std::string(kind) +
+                                ".");
     }
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
         throw FormatError(text);
@@ -45,7 +48,9 @@ T ParseInteger(std::string_view text, std::string_view kind) {
 
 }  // namespace
 
-bool SaveText::IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsBlankChar); }
+bool SaveText::IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsBlankChar);
+}
 
 std::vector<std::string_view> SaveText::Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -61,7 +66,9 @@ std::vector<std::string_view> SaveText::Split(std::string_view text, char separa
     }
 }
 
-int SaveText::ParseInt(std::string_view text) { return ParseInteger<int>(text, "a 32-bit int"); }
+int SaveText::ParseInt(std::string_view text) {
+    return ParseInteger<int>(text, "a 32-bit int");
+}
 
 std::int64_t SaveText::ParseInt64(std::string_view text) {
     return ParseInteger<std::int64_t>(text, "a 64-bit int");
@@ -82,9 +89,11 @@ std::uint8_t SaveText::ParseByte(std::string_view text) {
 bool SaveText::ParseBool(std::string_view text) {
     const std::string_view word = Trimmed(text);
     const auto equalsIgnoringCase = [word](std::string_view expected) {
-        return std::equal(word.begin(), word.end(), expected.begin(), expected.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
+        return std::equal(word.begin(), word.end(), expected.begin(), expected.end(),
+                          [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
     };
     if (equalsIgnoringCase("True")) {
         return true;
@@ -95,13 +104,17 @@ bool SaveText::ParseBool(std::string_view text) {
     throw std::invalid_argument("Could not parse " + std::string(text) + " into True or False.");
 }
 
-Decimal SaveText::ParseDecimal(std::string_view text) { return Decimal::Parse(text); }
+Decimal SaveText::ParseDecimal(std::string_view text) {
+    return Decimal::Parse(text);
+}
 
 Timestamp SaveText::ParseTime(std::string_view text) {
     return Timestamp::FromTicks(ParseInt64(text), TimestampKind::Utc);
 }
 
-Duration SaveText::ParseDuration(std::string_view text) { return Duration(ParseInt64(text)); }
+Duration SaveText::ParseDuration(std::string_view text) {
+    return Duration(ParseInt64(text));
+}
 
 Decimal SaveText::ParseNonNegativeDecimal(std::string_view text) {
     const Decimal value = ParseDecimal(text);

@@ -33,8 +33,8 @@ using glm::vec2;
 
 constexpr std::string_view MUSIC_TRACK = "HubMusic";
 constexpr std::array<std::string_view, 7> SOUNDS = {
-    "BuyUpgradeSound", "BuyUpgradeCompleteSound", "ItemUnlockSound", "BoostUseSound",
-    "MoneyEarnSound",  "WheelSpinSound",          "WheelRewardSound",
+        "BuyUpgradeSound", "BuyUpgradeCompleteSound", "ItemUnlockSound",  "BoostUseSound",
+        "MoneyEarnSound",  "WheelSpinSound",          "WheelRewardSound",
 };
 
 const engine::Color PANEL = {0.12f, 0.14f, 0.12f, 0.92f};
@@ -53,8 +53,12 @@ struct Placement {
     vec2 size;
 };
 
-constexpr Placement Stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
-constexpr Placement Corner(vec2 corner, vec2 position, vec2 size) { return {corner, corner, corner, position, size}; }
+constexpr Placement Stretch() {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+}
+constexpr Placement Corner(vec2 corner, vec2 position, vec2 size) {
+    return {corner, corner, corner, position, size};
+}
 
 GameObject& Widget(GameObject& parent, std::string name, const Placement& placement) {
     GameObject& object = parent.CreateChild(std::move(name));
@@ -66,8 +70,8 @@ GameObject& Widget(GameObject& parent, std::string name, const Placement& placem
     return object;
 }
 
-engine::Text& Label(GameObject& parent, std::string name, const Placement& placement, std::string text,
-                    float fontSize, Alignment alignment) {
+engine::Text& Label(GameObject& parent, std::string name, const Placement& placement,
+                    std::string text, float fontSize, Alignment alignment) {
     auto& label = Widget(parent, std::move(name), placement).AddComponent<engine::Text>();
     label.SetText(std::move(text));
     label.SetFontSize(fontSize);
@@ -76,7 +80,8 @@ engine::Text& Label(GameObject& parent, std::string name, const Placement& place
     return label;
 }
 
-GameObject& Panel(GameObject& parent, std::string name, const Placement& placement, const engine::Color& color) {
+GameObject& Panel(GameObject& parent, std::string name, const Placement& placement,
+                  const engine::Color& color) {
     GameObject& object = Widget(parent, std::move(name), placement);
     auto& image = object.AddComponent<engine::Image>();
     image.SetColor(color);
@@ -84,8 +89,8 @@ GameObject& Panel(GameObject& parent, std::string name, const Placement& placeme
     return object;
 }
 
-engine::Button& LabelledButton(GameObject& parent, std::string name, const Placement& placement, std::string text,
-                               float fontSize) {
+engine::Button& LabelledButton(GameObject& parent, std::string name, const Placement& placement,
+                               std::string text, float fontSize) {
     GameObject& object = Panel(parent, std::move(name), placement, BUTTON);
     Label(object, "Text", Stretch(), std::move(text), fontSize, Alignment::MiddleCenter);
     return object.AddComponent<engine::Button>();
@@ -94,7 +99,8 @@ engine::Button& LabelledButton(GameObject& parent, std::string name, const Place
 void BuildGameManager(engine::Scene& scene, GameScene::Services services) {
     GameObject& manager = scene.CreateRoot(std::string(GameScene::GAME_MANAGER));
     std::vector<VehicleIconHolder> icons;
-    for (const VehicleType type : {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN, VehicleType::STUG3}) {
+    for (const VehicleType type :
+         {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN, VehicleType::STUG3}) {
         icons.push_back({"VEHICLE_ICONS/" + std::string(VehicleTypeName(type)), type});
     }
     auto& models = manager.AddComponent<VehicleModelsManager>(std::move(icons));
@@ -132,38 +138,49 @@ engine::Text& Colored(engine::Text& text, const engine::Color& color) {
 void BuildHub(GameObject& canvas) {
     GameObject& hub = Widget(canvas, "Hub", Stretch());
     Panel(hub, "TopBar", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-20, 104}}, PANEL);
-    Colored(Label(hub, "CashIcon", Corner({0, 1}, {24, -18}, {32, 52}), "$", 36, Alignment::MiddleLeft), ACCENT);
+    Colored(Label(hub, "CashIcon", Corner({0, 1}, {24, -18}, {32, 52}), "$", 36,
+                  Alignment::MiddleLeft),
+            ACCENT);
     Colored(Label(hub, "CrystalsCaption", Corner({1, 1}, {-24, -70}, {160, 28}), "crystals", 18,
                   Alignment::MiddleRight),
             CRYSTAL);
 
     auto& currencies = hub.AddComponent<UICurrencyTexts>();
-    currencies.SetCashText(&Label(hub, "CashText", Corner({0, 1}, {56, -18}, {260, 52}), "", 36, Alignment::MiddleLeft));
-    currencies.SetCrystalsText(&Colored(
-        Label(hub, "CrystalsText", Corner({1, 1}, {-24, -18}, {160, 48}), "", 32, Alignment::MiddleRight), CRYSTAL));
+    currencies.SetCashText(&Label(hub, "CashText", Corner({0, 1}, {56, -18}, {260, 52}), "", 36,
+                                  Alignment::MiddleLeft));
+    currencies.SetCrystalsText(
+            &Colored(Label(hub, "CrystalsText", Corner({1, 1}, {-24, -18}, {160, 48}), "", 32,
+                           Alignment::MiddleRight),
+                     CRYSTAL));
 
     auto& controller = hub.AddComponent<UIController>();
-    controller.SetProductionText(&Colored(
-        Label(hub, "ProductionText", Corner({0, 1}, {24, -72}, {280, 28}), "", 20, Alignment::MiddleLeft), INCOME));
-    controller.SetProgressText(&Label(hub, "ProgressText", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -126}, {160, 44}},
-                                      "", 30, Alignment::MiddleCenter));
-    engine::Button& clicker =
-        LabelledButton(hub, "ClickerButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 32}, {300, 104}}, "", 34);
+    controller.SetProductionText(
+            &Colored(Label(hub, "ProductionText", Corner({0, 1}, {24, -72}, {280, 28}), "", 20,
+                           Alignment::MiddleLeft),
+                     INCOME));
+    controller.SetProgressText(&Label(hub, "ProgressText",
+                                      {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -126}, {160, 44}}, "",
+                                      30, Alignment::MiddleCenter));
+    engine::Button& clicker = LabelledButton(
+            hub, "ClickerButton", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 32}, {300, 104}}, "", 34);
     controller.SetClickerButton(&clicker);
-    controller.SetClickerButtonText(clicker.GetGameObject().Find("Text")->GetComponent<engine::Text>());
+    controller.SetClickerButtonText(
+            clicker.GetGameObject().Find("Text")->GetComponent<engine::Text>());
 }
 
 void BuildSettings(GameObject& canvas, AudioManager& audio) {
     GameObject& window = Panel(canvas, "SettingsWindow", Stretch(), DIM);
     GameObject& panel = Panel(window, "Panel", Corner({0.5f, 0.5f}, {0, 0}, {400, 320}), PANEL);
-    Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {0, 48}}, "Settings", 30, Alignment::MiddleCenter);
+    Label(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -16}, {0, 48}}, "Settings", 30,
+          Alignment::MiddleCenter);
 
     auto& settings = window.AddComponent<UISettings>();
     settings.SetAudioManager(&audio);
     const auto toggle = [&panel](std::string name, std::string label, float y) {
-        GameObject& object = Panel(panel, std::move(name), Corner({0.5f, 0.5f}, {0, y}, {320, 60}), BUTTON);
-        Label(object, "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {16, 0}, {0, 0}}, std::move(label), 24,
-              Alignment::MiddleLeft);
+        GameObject& object =
+                Panel(panel, std::move(name), Corner({0.5f, 0.5f}, {0, y}, {320, 60}), BUTTON);
+        Label(object, "Label", {{0, 0}, {0.6f, 1}, {0, 0.5f}, {16, 0}, {0, 0}}, std::move(label),
+              24, Alignment::MiddleLeft);
         const Placement state{{0.6f, 0}, {1, 1}, {1, 0.5f}, {-16, 0}, {0, 0}};
         Label(object, "On", state, "On", 24, Alignment::MiddleRight);
         Label(object, "Off", state, "Off", 24, Alignment::MiddleRight);
@@ -178,14 +195,16 @@ void BuildSettings(GameObject& canvas, AudioManager& audio) {
     settings.SetSoundOnRoot(sound->Find("On"));
     settings.SetSoundOffRoot(sound->Find("Off"));
 
-    GameObject& close = LabelledButton(panel, "CloseButton", Corner({0.5f, 0}, {0, 20}, {200, 52}), "Close", 24)
-                            .GetGameObject();
+    GameObject& close =
+            LabelledButton(panel, "CloseButton", Corner({0.5f, 0}, {0, 20}, {200, 52}), "Close", 24)
+                    .GetGameObject();
     close.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
     window.SetActive(false);
 
     GameObject* hub = canvas.Find("Hub");
-    GameObject& open =
-        LabelledButton(*hub, "SettingsButton", Corner({0, 1}, {10, -124}, {120, 40}), "Settings", 18).GetGameObject();
+    GameObject& open = LabelledButton(*hub, "SettingsButton", Corner({0, 1}, {10, -124}, {120, 40}),
+                                      "Settings", 18)
+                               .GetGameObject();
     open.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
 }
 
@@ -194,8 +213,9 @@ void Build(engine::Scene& scene, engine::World& world, GameScene::Services servi
     BuildGameManager(scene, services);
     AudioManager& audio = BuildAudio(scene);
     if (services.attribution != nullptr) {
-        scene.CreateRoot("Analytics").AddComponent<AnalyticsReporter>(*services.attribution,
-                                                                     services.attributionSettings);
+        scene.CreateRoot("Analytics")
+                .AddComponent<AnalyticsReporter>(*services.attribution,
+                                                 services.attributionSettings);
     }
 
     GameObject& canvas = scene.CreateRoot("Canvas");

@@ -49,7 +49,8 @@ public:
     static constexpr std::string_view SETTINGS_WINDOW = "Canvas/SettingsWindow";
     static constexpr std::string_view MUSIC_TOGGLE = "Canvas/SettingsWindow/Panel/MusicToggle";
     static constexpr std::string_view SOUND_TOGGLE = "Canvas/SettingsWindow/Panel/SoundToggle";
-    static constexpr std::string_view SETTINGS_CLOSE_BUTTON = "Canvas/SettingsWindow/Panel/CloseButton";
+    static constexpr std::string_view SETTINGS_CLOSE_BUTTON =
+            "Canvas/SettingsWindow/Panel/CloseButton";
 
     // The platform's services the scene works with; each must outlive the world.
     struct Services {

@@ -8,7 +8,8 @@ namespace tankyard {
 
 void UICurrencyTexts::Start() {
     moneyController_ = GetWorld().FindObjectOfType<MoneyController>(engine::IncludeInactive::Yes);
-    crystalsController_ = GetWorld().FindObjectOfType<CrystalsController>(engine::IncludeInactive::Yes);
+    crystalsController_ =
+            GetWorld().FindObjectOfType<CrystalsController>(engine::IncludeInactive::Yes);
     if (moneyController_) {
         moneyController_->UserMoneyTextChanged.Add(this, &UICurrencyTexts::ShowCash);
         ShowCash(moneyController_->UserMoneyText());

@@ -15,6 +15,8 @@ void UIWindowButton::OnDestroy() {
     }
 }
 
-void UIWindowButton::OnClick() { window_->SetActive(action_ == Action::Open); }
+void UIWindowButton::OnClick() {
+    window_->SetActive(action_ == Action::Open);
+}
 
 }  // namespace tankyard

@@ -35,7 +35,7 @@ public:
     static constinit inline engine::Event<std::string, std::int32_t> complete_tankName_item_X;
     // A part upgraded: (vehicle name, part id, production increase). Not recorded.
     static constinit inline engine::Event<std::string, std::int32_t, Decimal>
-        upgrade_tankName_item_X_X;
+            upgrade_tankName_item_X_X;
     // An offline time or offline cash step bought: its table row, counted from 1. Not recorded.
     static constinit inline engine::Event<std::int32_t> upgrade_offline_time_X;
     static constinit inline engine::Event<std::int32_t> upgrade_offline_cash_X;

@@ -85,8 +85,8 @@ void AnalyticsReporter::WarnAboutMissingSettings() {
     }
     if (settings_.callbackObjectName.empty()) {
         GetWorld().GetLog().Warning(
-            std::string(LOG_PREFIX) +
-            "The attribution callback object name is missing from the settings.");
+                std::string(LOG_PREFIX) +
+                "The attribution callback object name is missing from the settings.");
     }
 }
 
@@ -96,10 +96,18 @@ void AnalyticsReporter::Record(std::string_view handlerName, const std::string& 
     service_.TrackEvent(eventName, values);
 }
 
-void AnalyticsReporter::OnTutStep01() { Record("OnTutStep01", "tut_step01"); }
-void AnalyticsReporter::OnTutStep02() { Record("OnTutStep02", "tut_step02"); }
-void AnalyticsReporter::OnTutStep03() { Record("OnTutStep03", "tut_step03"); }
-void AnalyticsReporter::OnTutStep04() { Record("OnTutStep04", "tut_step04"); }
+void AnalyticsReporter::OnTutStep01() {
+    Record("OnTutStep01", "tut_step01");
+}
+void AnalyticsReporter::OnTutStep02() {
+    Record("OnTutStep02", "tut_step02");
+}
+void AnalyticsReporter::OnTutStep03() {
+    Record("OnTutStep03", "tut_step03");
+}
+void AnalyticsReporter::OnTutStep04() {
+    Record("OnTutStep04", "tut_step04");
+}
 
 void AnalyticsReporter::OnStartItem(std::string tankName, std::int32_t itemId) {
     Record("OnStartItem", ItemEventName("start", tankName, itemId));
@@ -109,7 +117,9 @@ void AnalyticsReporter::OnCompleteItem(std::string tankName, std::int32_t itemId
     Record("OnCompleteItem", ItemEventName("complete", tankName, itemId));
 }
 
-void AnalyticsReporter::OnPrestige() { Record("OnPrestige", "prestige"); }
+void AnalyticsReporter::OnPrestige() {
+    Record("OnPrestige", "prestige");
+}
 
 void AnalyticsReporter::OnUseBoost(Decimal multiplier) {
     Record("OnUseBoost", FillTemplate("use_boost_xX", multiplier.Format(MULTIPLIER_PATTERN)));
@@ -119,8 +129,12 @@ void AnalyticsReporter::OnBuyBoost(Decimal multiplier) {
     Record("OnBuyBoost", FillTemplate("buy_boost_xX", multiplier.Format(MULTIPLIER_PATTERN)));
 }
 
-void AnalyticsReporter::OnAdWatchedBoost() { Record("OnAdWatchedBoost", "ad_watched_boost"); }
-void AnalyticsReporter::OnUseTimeWarp() { Record("OnUseTimeWarp", "use_timeWarp"); }
+void AnalyticsReporter::OnAdWatchedBoost() {
+    Record("OnAdWatchedBoost", "ad_watched_boost");
+}
+void AnalyticsReporter::OnUseTimeWarp() {
+    Record("OnUseTimeWarp", "use_timeWarp");
+}
 
 void AnalyticsReporter::OnAdWatchedTimeWarp() {
     Record("OnAdWatchedTimeWarp", "ad_watched_timeWarp");
@@ -150,7 +164,9 @@ void AnalyticsReporter::OnAdFailed(std::string error) {
     Record("OnAdFailed", "ad_failed", {{"error", std::move(error)}});
 }
 
-void AnalyticsReporter::OnAdClosed() { Record("OnAdClosed", "ad_closed"); }
+void AnalyticsReporter::OnAdClosed() {
+    Record("OnAdClosed", "ad_closed");
+}
 
 void AnalyticsReporter::OnBuyCrystals(std::int32_t crystals) {
     Record("OnBuyCrystals", FillTemplate("buy_crystals_X", std::to_string(crystals)));
@@ -160,17 +176,29 @@ void AnalyticsReporter::OnBuyCash(BigNumber cash) {
     Record("OnBuyCash", FillTemplate("buy_cash_X", MathUtils::PrefixBigNumber(cash)));
 }
 
-void AnalyticsReporter::OnBuyOfflineX4() { Record("OnBuyOfflineX4", "buy_offline_x4"); }
-void AnalyticsReporter::OnAdWatchedX2() { Record("OnAdWatchedX2", "ad_watched_offline_x2"); }
-void AnalyticsReporter::OnBlitzWin() { Record("OnBlitzWin", "blitz_win_single_prize"); }
+void AnalyticsReporter::OnBuyOfflineX4() {
+    Record("OnBuyOfflineX4", "buy_offline_x4");
+}
+void AnalyticsReporter::OnAdWatchedX2() {
+    Record("OnAdWatchedX2", "ad_watched_offline_x2");
+}
+void AnalyticsReporter::OnBlitzWin() {
+    Record("OnBlitzWin", "blitz_win_single_prize");
+}
 
 void AnalyticsReporter::OnBlitzBeatRecord() {
     Record("OnBlitzBeatRecord", "blitz_win_double_prize");
 }
 
-void AnalyticsReporter::OnBlitzLose() { Record("OnBlitzLose", "blitz_lose"); }
-void AnalyticsReporter::OnBuySpinDiamond() { Record("OnBuySpinDiamond", "buy_spin_diamond"); }
-void AnalyticsReporter::OnAdWatchedSpin() { Record("OnAdWatchedSpin", "ad_watched_spin"); }
+void AnalyticsReporter::OnBlitzLose() {
+    Record("OnBlitzLose", "blitz_lose");
+}
+void AnalyticsReporter::OnBuySpinDiamond() {
+    Record("OnBuySpinDiamond", "buy_spin_diamond");
+}
+void AnalyticsReporter::OnAdWatchedSpin() {
+    Record("OnAdWatchedSpin", "ad_watched_spin");
+}
 
 void AnalyticsReporter::OnSpinWin(std::string prize) {
     Record("OnSpinWin", FillTemplate("spin_win_X", prize));

@@ -59,8 +59,7 @@ void AudioManager::SetIsSoundOn(bool isSoundOn) {
 }
 
 engine::AudioSource* AudioManager::FindSource(const std::vector<engine::AudioSource*>& sources,
-                                              std::string_view name,
-                                              std::string_view kind) const {
+                                              std::string_view name, std::string_view kind) const {
     for (engine::AudioSource* source : sources) {
         if (source->GetGameObject().Name() == name) {
             return source;

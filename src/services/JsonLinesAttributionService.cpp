@@ -85,10 +85,10 @@ std::string JsonLinesAttributionService::EventLine(const std::string& eventName,
                                                    const EventValues& values) const {
     const std::int64_t ticks = clock_.UtcNowTicks();
     const nlohmann::json line = {
-        {"name", eventName},
-        {"values", values},
-        {"time", FormatUtcTicks(ticks)},
-        {"ticks", ticks},
+            {"name", eventName},
+            {"values", values},
+            {"time", FormatUtcTicks(ticks)},
+            {"ticks", ticks},
     };
     // Texts from outside the game (an ads service's error message) may not be valid UTF-8;
     // replacing such bytes keeps the event instead of failing on it.

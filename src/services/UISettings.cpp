@@ -8,7 +8,9 @@ void UISettings::Start() {
 }
 
 // The toggles follow the manager too, so that their next click always flips its switch.
-void UISettings::Update() { ShowSwitches(); }
+void UISettings::Update() {
+    ShowSwitches();
+}
 
 void UISettings::OnDestroy() {
     if (musicToggle_) {
@@ -19,9 +21,13 @@ void UISettings::OnDestroy() {
     }
 }
 
-void UISettings::OnMusicToggleChanged(bool isOn) { audioManager_->SetIsMusicOn(isOn); }
+void UISettings::OnMusicToggleChanged(bool isOn) {
+    audioManager_->SetIsMusicOn(isOn);
+}
 
-void UISettings::OnSoundToggleChanged(bool isOn) { audioManager_->SetIsSoundOn(isOn); }
+void UISettings::OnSoundToggleChanged(bool isOn) {
+    audioManager_->SetIsSoundOn(isOn);
+}
 
 void UISettings::ShowSwitches() {
     const bool isMusicOn = audioManager_->IsMusicOn();

@@ -17,7 +17,8 @@ VehicleModel& VehicleModelMap::Add(tankyard::VehicleType type, std::vector<Vehic
 
 VehicleModel* VehicleModelMap::Find(tankyard::VehicleType type) {
     for (Entry& entry : entries_) {
-        if (entry.vehicleType == type) return &entry.model;
+        if (entry.vehicleType == type)
+            return &entry.model;
     }
     return nullptr;
 }

@@ -18,7 +18,8 @@ VehicleModelsManager::VehicleModelsManager(std::vector<VehicleIconHolder> icons)
     : vehicleIcons(std::move(icons)) {}
 
 VehicleModelMap& VehicleModelsManager::VehicleModels() {
-    if (!vehicleModels_) vehicleModels_.emplace(InitVehicleModels());
+    if (!vehicleModels_)
+        vehicleModels_.emplace(InitVehicleModels());
     return *vehicleModels_;
 }
 
@@ -44,9 +45,10 @@ VehicleModel& VehicleModelsManager::AddVehicleModel(VehicleModelMap& collection,
 }
 
 const std::string& VehicleModelsManager::IconOf(tankyard::VehicleType vehicleType) const {
-    const auto holder = std::find_if(
-        vehicleIcons.begin(), vehicleIcons.end(),
-        [vehicleType](const VehicleIconHolder& entry) { return entry.vehicleType == vehicleType; });
+    const auto holder = std::find_if(vehicleIcons.begin(), vehicleIcons.end(),
+                                     [vehicleType](const VehicleIconHolder& entry) {
+                                         return entry.vehicleType == vehicleType;
+                                     });
     if (holder == vehicleIcons.end()) {
         throw std::invalid_argument("VehicleModelsManager :: vehicleIcons has no icon for " +
                                     std::string(VehicleTypeName(vehicleType)));
@@ -56,7 +58,8 @@ const std::string& VehicleModelsManager::IconOf(tankyard::VehicleType vehicleTyp
 
 std::vector<bool> VehicleModelsManager::PartRequirementsMet(const VehiclePartModel& part) {
     const auto& requirements = part.PartGameDesign().Requirements;
-    if (!requirements) return {true};
+    if (!requirements)
+        return {true};
     const auto vehicleParts = VehicleModels().At(part.VehicleType()).parts();
     std::vector<bool> met;
     met.reserve(requirements->size());
@@ -76,7 +79,8 @@ std::vector<bool> VehicleModelsManager::PartRequirementsMet(const VehiclePartMod
 
 void VehicleModelsManager::ResetVehicles() {
     for (auto& entry : VehicleModels()) {
-        if (entry.vehicleType != VehicleType::TIGER) entry.model.isOpen = false;
+        if (entry.vehicleType != VehicleType::TIGER)
+            entry.model.isOpen = false;
     }
 }
 

@@ -26,8 +26,8 @@ const VehiclePartGameDesign& DesignOf(int32_t id, VehicleType vehicleType) {
 const std::array<Decimal, VehiclePartModel::MAX_UPGRADE_LEVEL>&
 VehiclePartModel::UPGRADE_PERCENTAGE() {
     static const std::array<Decimal, MAX_UPGRADE_LEVEL> percentages{
-        Decimal::Parse("0.05"), Decimal::Parse("0.1"), Decimal::Parse("0.15"),
-        Decimal::Parse("0.2"), Decimal::Parse("0.25")};
+            Decimal::Parse("0.05"), Decimal::Parse("0.1"), Decimal::Parse("0.15"),
+            Decimal::Parse("0.2"), Decimal::Parse("0.25")};
     return percentages;
 }
 
@@ -62,12 +62,14 @@ const BigNumber& VehiclePartModel::UpgradeCost() const {
 
 BigNumber VehiclePartModel::ProductionAt(int32_t stage) const {
     const BigNumber base = design_->Production * stage;
-    if (upgradeLevel_ <= 0) return base;
+    if (upgradeLevel_ <= 0)
+        return base;
     return base + base * UPGRADE_PERCENTAGE()[static_cast<std::size_t>(upgradeLevel_ - 1)];
 }
 
 BigNumber VehiclePartModel::CalculateNextStageProduction() const {
-    if (stage_ == StagesCount()) return BigNumber(0);
+    if (stage_ == StagesCount())
+        return BigNumber(0);
     return ProductionAt(stage_ + 1);
 }
 
@@ -80,11 +82,12 @@ BigNumber VehiclePartModel::CalculateBuildCost(int32_t amount) const {
     const auto& costs = design_->BuildCosts;
     const std::size_t first = FirstUnbuiltIndex();
     const std::size_t count =
-        std::min(costs.size() - first, static_cast<std::size_t>(std::max(amount, 0)));
+            std::min(costs.size() - first, static_cast<std::size_t>(std::max(amount, 0)));
     // Summing the stored integers in place spares an allocation per stage; the sum is exact
     // either way.
     BigInteger total;
-    for (std::size_t i = first; i < first + count; ++i) total += costs[i].Value();
+    for (std::size_t i = first; i < first + count; ++i)
+        total += costs[i].Value();
     return BigNumber(std::move(total), IgnorePrecision::Yes);
 }
 
@@ -96,7 +99,8 @@ int32_t VehiclePartModel::CalculateBuildAmount(BigNumber& money) const {
     for (std::size_t i = FirstUnbuiltIndex(); i < costs.size(); ++i) {
         running += costs[i].Value();
         if (running > available) {
-            if (count > 0) running -= costs[i].Value();
+            if (count > 0)
+                running -= costs[i].Value();
             money = BigNumber(std::move(running), IgnorePrecision::Yes);
             return count;
         }

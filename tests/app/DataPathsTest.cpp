@@ -24,8 +24,7 @@ struct PathsCase {
 
 class DataPathsResolve : public testing::TestWithParam<PathsCase> {};
 
-TEST_P(DataPathsResolve, PlacesEveryFile)
-{
+TEST_P(DataPathsResolve, PlacesEveryFile) {
     const auto& row = GetParam();
     auto environment = [&](const std::string& name) -> std::optional<std::string> {
         if (auto found = row.environment.find(name); found != row.environment.end()) {
@@ -40,26 +39,53 @@ TEST_P(DataPathsResolve, PlacesEveryFile)
     EXPECT_EQ(paths.SettingsPath(), row.settings);
 }
 
-const std::map<std::string, std::string> XDG = {{"HOME", "/home/p"}, {"XDG_DATA_HOME", "/d"},
-    {"XDG_CACHE_HOME", "/c"}, {"XDG_STATE_HOME", "/s"}, {"XDG_CONFIG_HOME", "/cfg"}};
+const std::map<std::string, std::string> XDG = {{"HOME", "/home/p"},
+                                                {"XDG_DATA_HOME", "/d"},
+                                                {"XDG_CACHE_HOME", "/c"},
+                                                {"XDG_STATE_HOME", "/s"},
+                                                {"XDG_CONFIG_HOME", "/cfg"}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataPathsResolve,
-    testing::Values(
-        PathsCase{"XdgVariables", XDG, {}, "/d/tankyard/prefs.sqlite3", "/c/tankyard/content", "/s/tankyard",
-            "/cfg/tankyard/settings.json"},
-        PathsCase{"HomeDefaults", {{"HOME", "/home/p"}}, {}, "/home/p/.local/share/tankyard/prefs.sqlite3",
-            "/home/p/.cache/tankyard/content", "/home/p/.local/state/tankyard",
-            "/home/p/.config/tankyard/settings.json"},
-        PathsCase{"EmptyOrRelativeXdgIgnored",
-            {{"HOME", "/home/p"}, {"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", "cache"},
-                {"XDG_STATE_HOME", "./s"}, {"XDG_CONFIG_HOME", "cfg"}},
-            {}, "/home/p/.local/share/tankyard/prefs.sqlite3", "/home/p/.cache/tankyard/content",
-            "/home/p/.local/state/tankyard", "/home/p/.config/tankyard/settings.json"},
-        PathsCase{"DataDirHoldsSaveCacheAndState", XDG, {"/tmp/run", std::nullopt}, "/tmp/run/prefs.sqlite3",
-            "/tmp/run/content", "/tmp/run", "/cfg/tankyard/settings.json"},
-        PathsCase{"ConfigFileAlone", XDG, {std::nullopt, "/etc/ty.json"}, "/d/tankyard/prefs.sqlite3",
-            "/c/tankyard/content", "/s/tankyard", "/etc/ty.json"}),
-    [](const auto& info) { return info.param.name; });
+                         testing::Values(PathsCase{"XdgVariables",
+                                                   XDG,
+                                                   {},
+                                                   "/d/tankyard/prefs.sqlite3",
+                                                   "/c/tankyard/content",
+                                                   "/s/tankyard",
+                                                   "/cfg/tankyard/settings.json"},
+                                         PathsCase{"HomeDefaults",
+                                                   {{"HOME", "/home/p"}},
+                                                   {},
+                                                   "/home/p/.local/share/tankyard/prefs.sqlite3",
+                                                   "/home/p/.cache/tankyard/content",
+                                                   "/home/p/.local/state/tankyard",
+                                                   "/home/p/.config/tankyard/settings.json"},
+                                         PathsCase{"EmptyOrRelativeXdgIgnored",
+                                                   {{"HOME", "/home/p"},
+                                                    {"XDG_DATA_HOME", ""},
+                                                    {"XDG_CACHE_HOME", "cache"},
+                                                    {"XDG_STATE_HOME", "./s"},
+                                                    {"XDG_CONFIG_HOME", "cfg"}},
+                                                   {},
+                                                   "/home/p/.local/share/tankyard/prefs.sqlite3",
+                                                   "/home/p/.cache/tankyard/content",
+                                                   "/home/p/.local/state/tankyard",
+                                                   "/home/p/.config/tankyard/settings.json"},
+                                         PathsCase{"DataDirHoldsSaveCacheAndState",
+                                                   XDG,
+                                                   {"/tmp/run", std::nullopt},
+                                                   "/tmp/run/prefs.sqlite3",
+                                                   "/tmp/run/content",
+                                                   "/tmp/run",
+                                                   "/cfg/tankyard/settings.json"},
+                                         PathsCase{"ConfigFileAlone",
+                                                   XDG,
+                                                   {std::nullopt, "/etc/ty.json"},
+                                                   "/d/tankyard/prefs.sqlite3",
+                                                   "/c/tankyard/content",
+                                                   "/s/tankyard",
+                                                   "/etc/ty.json"}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tankyard

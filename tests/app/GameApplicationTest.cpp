@@ -1,8 +1,8 @@
 #include "app/GameApplication.h"
 
-#include "support/TemporaryFolder.h"
 #include "engine/Time.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,12 @@ namespace {
 // last frame, which is what a headless run is for: simulated play kept in the save.
 class FrameRecorder final : public engine::Component {
 public:
-    explicit FrameRecorder(engine::PreferenceStore& preferences)
-        : preferences(preferences)
-    {
-    }
+    explicit FrameRecorder(engine::PreferenceStore& preferences) : preferences(preferences) {}
 
-    void Update() override
-    {
+    void Update() override {
         const std::string total = preferences.Get("TOTAL_FRAMES");
-        preferences.Set("TOTAL_FRAMES", std::to_string((total.empty() ? 0 : std::stoll(total)) + 1));
+        preferences.Set("TOTAL_FRAMES",
+                        std::to_string((total.empty() ? 0 : std::stoll(total)) + 1));
         preferences.Set("ENGINE_TICKS", std::to_string(GetWorld().GetTime().ElapsedTicks()));
         preferences.Set("UTC_TICKS", std::to_string(GetWorld().GetClock().UtcNowTicks()));
         preferences.Flush();
@@ -36,8 +33,7 @@ private:
     engine::PreferenceStore& preferences;
 };
 
-GameDefinition RecorderGame()
-{
+GameDefinition RecorderGame() {
     GameDefinition definition;
     definition.startScenes = [](GameContext& context) {
         context.world.GetScenes().Register("Recorder", [&context](engine::Scene& scene) {
@@ -48,8 +44,7 @@ GameDefinition RecorderGame()
     return definition;
 }
 
-std::string ReadAll(const std::filesystem::path& path)
-{
+std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
@@ -58,10 +53,10 @@ std::string ReadAll(const std::filesystem::path& path)
 
 class GameApplicationTest : public testing::Test {
 protected:
-    int RunHeadless(std::vector<std::string> extra)
-    {
-        std::vector<std::string> arguments = {"tankyard", "--headless", "--data-dir", folder.Path().string(),
-            "--config", SettingsPath().string()};
+    int RunHeadless(std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {"tankyard",   "--headless",
+                                              "--data-dir", folder.Path().string(),
+                                              "--config",   SettingsPath().string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::vector<const char*> argv;
         for (const auto& argument : arguments) {
@@ -70,8 +65,7 @@ protected:
         return GameApplication::Main(static_cast<int>(argv.size()), argv.data(), RecorderGame());
     }
 
-    std::string Saved(const std::string& key) const
-    {
+    std::string Saved(const std::string& key) const {
         return engine::SqlitePreferenceStore(folder.Path() / "prefs.sqlite3").Get(key);
     }
 
@@ -80,8 +74,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(GameApplicationTest, HeadlessFramesMoveEngineTimeAndClockTogetherAndKeepTheSave)
-{
+TEST_F(GameApplicationTest, HeadlessFramesMoveEngineTimeAndClockTogetherAndKeepTheSave) {
     ASSERT_EQ(RunHeadless({"--frames", "120", "--clock", "2025-03-01T00:00:00Z"}), 0);
     const std::int64_t frameTicks = engine::Time::SecondsToTicks(1.0 / 60.0);
     EXPECT_EQ(Saved("TOTAL_FRAMES"), "120");
@@ -92,24 +85,22 @@ TEST_F(GameApplicationTest, HeadlessFramesMoveEngineTimeAndClockTogetherAndKeepT
     EXPECT_EQ(Saved("TOTAL_FRAMES"), "150");
 }
 
-TEST_F(GameApplicationTest, FrameDeltaComesFromTheSettings)
-{
+TEST_F(GameApplicationTest, FrameDeltaComesFromTheSettings) {
     std::ofstream(SettingsPath()) << R"({"headless_frame_delta": 0.5})";
     ASSERT_EQ(RunHeadless({"--frames", "4"}), 0);
     EXPECT_EQ(Saved("ENGINE_TICKS"), std::to_string(engine::Time::SecondsToTicks(2.0)));
 }
 
-TEST_F(GameApplicationTest, BadSettingsAreReportedAndTheGameRuns)
-{
+TEST_F(GameApplicationTest, BadSettingsAreReportedAndTheGameRuns) {
     std::ofstream(SettingsPath()) << R"({"window_width": "wide", "headless_frame_delta": 0.25})";
     ASSERT_EQ(RunHeadless({"--frames", "2"}), 0);
     const std::string log = ReadAll(folder.Path() / "tankyard.log");
-    EXPECT_NE(log.find(SettingsPath().string() + ": \"window_width\" must be"), std::string::npos) << log;
+    EXPECT_NE(log.find(SettingsPath().string() + ": \"window_width\" must be"), std::string::npos)
+            << log;
     EXPECT_EQ(Saved("ENGINE_TICKS"), std::to_string(engine::Time::SecondsToTicks(0.5)));
 }
 
-TEST_F(GameApplicationTest, DamagedSaveIsKeptAsideAndANewOneBegins)
-{
+TEST_F(GameApplicationTest, DamagedSaveIsKeptAsideAndANewOneBegins) {
     const std::string damaged = "not a database: the player's only copy";
     std::ofstream(folder.Path() / "prefs.sqlite3") << damaged;
     ASSERT_EQ(RunHeadless({"--frames", "3"}), 0);
@@ -124,8 +115,7 @@ TEST_F(GameApplicationTest, DamagedSaveIsKeptAsideAndANewOneBegins)
     EXPECT_EQ(kept, 1);
 }
 
-TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingIt)
-{
+TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingIt) {
     engine::SqlitePreferenceStore running(folder.Path() / "prefs.sqlite3");
     running.Set("TOTAL_FRAMES", "7");
     running.Flush();

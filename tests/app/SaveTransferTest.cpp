@@ -1,8 +1,8 @@
 #include "app/SaveTransfer.h"
 
-#include "support/TemporaryFolder.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,35 +22,33 @@ class FakeSaveKeyRules final : public SaveKeyRules {
 public:
     std::vector<std::string> GameKeys() const override { return {"AUDIO_SETTINGS", "USER_MONEY"}; }
 
-    bool IsGameKey(std::string_view key) const override
-    {
+    bool IsGameKey(std::string_view key) const override {
         const auto keys = GameKeys();
         return std::find(keys.begin(), keys.end(), key) != keys.end();
     }
 
-    std::optional<std::string> ReadBackProblem(std::string_view key, std::string_view value) const override
-    {
+    std::optional<std::string> ReadBackProblem(std::string_view key,
+                                               std::string_view value) const override {
         if (key == "USER_MONEY") {
             if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) {
                 return "not an amount";
             }
-        } else if (value != "True;True" && value != "True;False" && value != "False;True" && value != "False;False") {
+        } else if (value != "True;True" && value != "True;False" && value != "False;True" &&
+                   value != "False;False") {
             return "not two switches";
         }
         return std::nullopt;
     }
 };
 
-std::string ReadAll(const std::filesystem::path& path)
-{
+std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
-std::vector<std::filesystem::path> Backups(const std::filesystem::path& folder)
-{
+std::vector<std::filesystem::path> Backups(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().find(".backup-") != std::string::npos) {
@@ -62,14 +60,12 @@ std::vector<std::filesystem::path> Backups(const std::filesystem::path& folder)
 
 class SaveTransferTest : public testing::Test {
 protected:
-    void WriteSave(const SaveTransfer::Values& values)
-    {
+    void WriteSave(const SaveTransfer::Values& values) {
         engine::SqlitePreferenceStore store(savePath);
         SaveTransfer::Replace(store, values);
     }
 
-    std::filesystem::path WriteImport(const std::string& text)
-    {
+    std::filesystem::path WriteImport(const std::string& text) {
         const auto path = folder.Path() / "import.json";
         std::ofstream(path) << text;
         return path;
@@ -83,18 +79,19 @@ protected:
     std::ostringstream errors;
 };
 
-TEST_F(SaveTransferTest, ExportHoldsEveryGameKeyPresentAndReadsBack)
-{
+TEST_F(SaveTransferTest, ExportHoldsEveryGameKeyPresentAndReadsBack) {
     engine::MemoryPreferenceStore store;
     store.Set("USER_MONEY", "8000");
     store.Set("AUDIO_SETTINGS", "False;True");
     store.Set("LEFTOVER_OF_A_TEST", "x");
     const std::string exported = transfer.Export(store);
-    EXPECT_EQ(exported, "{\n  \"AUDIO_SETTINGS\": \"False;True\",\n  \"USER_MONEY\": \"8000\"\n}\n");
+    EXPECT_EQ(exported,
+              "{\n  \"AUDIO_SETTINGS\": \"False;True\",\n  \"USER_MONEY\": \"8000\"\n}\n");
 
     const auto check = transfer.Check(exported);
     EXPECT_TRUE(check.problems.empty());
-    EXPECT_EQ(check.values, (SaveTransfer::Values{{"AUDIO_SETTINGS", "False;True"}, {"USER_MONEY", "8000"}}));
+    EXPECT_EQ(check.values,
+              (SaveTransfer::Values{{"AUDIO_SETTINGS", "False;True"}, {"USER_MONEY", "8000"}}));
 }
 
 struct CheckCase {
@@ -107,28 +104,36 @@ struct CheckCase {
 
 class SaveTransferCheck : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(SaveTransferCheck, ReportsEveryProblem)
-{
+TEST_P(SaveTransferCheck, ReportsEveryProblem) {
     const FakeSaveKeyRules rules;
     const auto check = SaveTransfer(rules).Check(GetParam().text);
     EXPECT_EQ(check.problems, GetParam().problems);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SaveTransferCheck,
-    testing::Values(CheckCase{"Valid", R"({"USER_MONEY": "12", "AUDIO_SETTINGS": "True;True"})", {}},
-        CheckCase{"NotJson", "USER_MONEY=12", {"not valid JSON"}},
-        CheckCase{"NotAnObject", R"(["USER_MONEY", "12"])", {"expected one JSON object whose values are texts"}},
-        CheckCase{"UnknownKey", R"({"USER_MONEY": "12", "CHEAT": "1"})", {"\"CHEAT\" is not a key the game writes"}},
-        CheckCase{"NumberInsteadOfText", R"({"USER_MONEY": 12})", {"\"USER_MONEY\": the value must be a JSON string"}},
-        CheckCase{"ValueDoesNotReadBack", R"({"USER_MONEY": "12", "AUDIO_SETTINGS": "on;off"})",
-            {"\"AUDIO_SETTINGS\": not two switches"}},
-        CheckCase{"SeveralAtOnce", R"({"USER_MONEY": "-3", "X": "", "AUDIO_SETTINGS": null})",
-            {"\"AUDIO_SETTINGS\": the value must be a JSON string", "\"USER_MONEY\": not an amount",
-                "\"X\" is not a key the game writes"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+        Texts, SaveTransferCheck,
+        testing::Values(
+                CheckCase{"Valid", R"({"USER_MONEY": "12", "AUDIO_SETTINGS": "True;True"})", {}},
+                CheckCase{"NotJson", "USER_MONEY=12", {"not valid JSON"}},
+                CheckCase{"NotAnObject",
+                          R"(["USER_MONEY", "12"])",
+                          {"expected one JSON object whose values are texts"}},
+                CheckCase{"UnknownKey",
+                          R"({"USER_MONEY": "12", "CHEAT": "1"})",
+                          {"\"CHEAT\" is not a key the game writes"}},
+                CheckCase{"NumberInsteadOfText",
+                          R"({"USER_MONEY": 12})",
+                          {"\"USER_MONEY\": the value must be a JSON string"}},
+                CheckCase{"ValueDoesNotReadBack",
+                          R"({"USER_MONEY": "12", "AUDIO_SETTINGS": "on;off"})",
+                          {"\"AUDIO_SETTINGS\": not two switches"}},
+                CheckCase{"SeveralAtOnce",
+                          R"({"USER_MONEY": "-3", "X": "", "AUDIO_SETTINGS": null})",
+                          {"\"AUDIO_SETTINGS\": the value must be a JSON string",
+                           "\"USER_MONEY\": not an amount", "\"X\" is not a key the game writes"}}),
+        [](const auto& info) { return info.param.name; });
 
-TEST_F(SaveTransferTest, ImportReplacesTheSaveAndKeepsTheOldOneAsBackup)
-{
+TEST_F(SaveTransferTest, ImportReplacesTheSaveAndKeepsTheOldOneAsBackup) {
     WriteSave({{"USER_MONEY", "8000"}, {"AUDIO_SETTINGS", "True;True"}});
     const auto file = WriteImport(R"({"USER_MONEY": "123456"})");
 
@@ -145,22 +150,21 @@ TEST_F(SaveTransferTest, ImportReplacesTheSaveAndKeepsTheOldOneAsBackup)
     EXPECT_EQ(backup.Get("AUDIO_SETTINGS"), "True;True");
 }
 
-TEST_F(SaveTransferTest, RejectedImportTouchesNothing)
-{
+TEST_F(SaveTransferTest, RejectedImportTouchesNothing) {
     WriteSave({{"USER_MONEY", "8000"}});
     const std::string before = ReadAll(savePath);
     const auto file = WriteImport(R"({"USER_MONEY": "lots", "AUDIO_SETTINGS": "True;True"})");
 
     EXPECT_EQ(transfer.RunImport(savePath, file, out, errors), 1);
 
-    EXPECT_NE(errors.str().find("\"USER_MONEY\": not an amount"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("\"USER_MONEY\": not an amount"), std::string::npos)
+            << errors.str();
     EXPECT_NE(errors.str().find("nothing was changed"), std::string::npos);
     EXPECT_EQ(ReadAll(savePath), before);
     EXPECT_TRUE(Backups(folder.Path()).empty());
 }
 
-TEST_F(SaveTransferTest, ImportWhileTheGameHoldsTheSaveChangesNothing)
-{
+TEST_F(SaveTransferTest, ImportWhileTheGameHoldsTheSaveChangesNothing) {
     WriteSave({{"USER_MONEY", "8000"}});
     const engine::SqlitePreferenceStore runningGame(savePath);
     const auto file = WriteImport(R"({"USER_MONEY": "1"})");
@@ -172,8 +176,7 @@ TEST_F(SaveTransferTest, ImportWhileTheGameHoldsTheSaveChangesNothing)
     EXPECT_TRUE(Backups(folder.Path()).empty());
 }
 
-TEST_F(SaveTransferTest, DamagedSaveIsMovedAsideBeforeImport)
-{
+TEST_F(SaveTransferTest, DamagedSaveIsMovedAsideBeforeImport) {
     std::ofstream(savePath) << "this is not a database, but may be all the player has";
     const auto file = WriteImport(R"({"USER_MONEY": "5"})");
 
@@ -185,8 +188,7 @@ TEST_F(SaveTransferTest, DamagedSaveIsMovedAsideBeforeImport)
     EXPECT_EQ(ReadAll(backups[0]), "this is not a database, but may be all the player has");
 }
 
-TEST_F(SaveTransferTest, ExportWithoutSaveIsEmptyAndCreatesNoFile)
-{
+TEST_F(SaveTransferTest, ExportWithoutSaveIsEmptyAndCreatesNoFile) {
     EXPECT_EQ(transfer.RunExport(savePath, out, errors), 0);
     EXPECT_EQ(out.str(), "{}\n");
     EXPECT_FALSE(std::filesystem::exists(savePath));

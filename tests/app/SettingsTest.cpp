@@ -16,8 +16,7 @@
 namespace tankyard {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path)
-{
+std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
@@ -34,8 +33,7 @@ struct ParseCase {
     friend void PrintTo(const ParseCase& row, std::ostream* out) { *out << row.name; }
 };
 
-nlohmann::json DefaultsWith(nlohmann::json changes)
-{
+nlohmann::json DefaultsWith(nlohmann::json changes) {
     nlohmann::json values = Settings().ToJson();
     if (changes.is_object()) {
         values.update(changes);
@@ -45,47 +43,72 @@ nlohmann::json DefaultsWith(nlohmann::json changes)
 
 class SettingsParse : public testing::TestWithParam<ParseCase> {};
 
-TEST_P(SettingsParse, KeepsGoodValuesAndReportsEachBadOne)
-{
+TEST_P(SettingsParse, KeepsGoodValuesAndReportsEachBadOne) {
     const auto& row = GetParam();
     const auto result = Settings::Parse(row.text, "/cfg/settings.json");
     EXPECT_EQ(result.settings.ToJson(), row.expected);
-    ASSERT_EQ(result.problems.size(), row.messages.size()) << testing::PrintToString(result.problems);
+    ASSERT_EQ(result.problems.size(), row.messages.size())
+            << testing::PrintToString(result.problems);
     for (std::size_t i = 0; i < row.messages.size(); ++i) {
-        EXPECT_NE(result.problems[i].find("/cfg/settings.json"), std::string::npos) << result.problems[i];
-        EXPECT_NE(result.problems[i].find(row.messages[i]), std::string::npos) << result.problems[i];
+        EXPECT_NE(result.problems[i].find("/cfg/settings.json"), std::string::npos)
+                << result.problems[i];
+        EXPECT_NE(result.problems[i].find(row.messages[i]), std::string::npos)
+                << result.problems[i];
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SettingsParse,
-    testing::Values(ParseCase{"EmptyObject", "{}", DefaultsWith({}), {}},
-        ParseCase{"AllKeysSet",
-            R"({"window_width": 720, "window_height": 1280, "vsync": false, "music_volume": 0,
+INSTANTIATE_TEST_SUITE_P(
+        Texts, SettingsParse,
+        testing::Values(
+                ParseCase{"EmptyObject", "{}", DefaultsWith({}), {}},
+                ParseCase{
+                        "AllKeysSet",
+                        R"({"window_width": 720, "window_height": 1280, "vsync": false, "music_volume": 0,
                 "sound_volume": 1, "headless_frame_delta": 0.5, "attribution_developer_key": "k3y",
                 "attribution_callback_object": "Analytics"})",
-            {{"window_width", 720}, {"window_height", 1280}, {"vsync", false}, {"music_volume", 0.0},
-                {"sound_volume", 1.0}, {"headless_frame_delta", 0.5}, {"attribution_developer_key", "k3y"},
-                {"attribution_callback_object", "Analytics"}},
-            {}},
-        ParseCase{"OutOfRange", R"({"window_width": 100000, "music_volume": 1.5, "headless_frame_delta": 0})",
-            DefaultsWith({}),
-            {"\"headless_frame_delta\" must be a number of seconds", "\"music_volume\" must be a number from 0 to 1",
-                "\"window_width\" must be a whole number from 240 to 7680; using the default 540"}},
-        ParseCase{"WrongTypes", R"({"vsync": "yes", "window_height": 960.5, "sound_volume": null})",
-            DefaultsWith({}),
-            {"\"sound_volume\" must be", "\"vsync\" must be true or false", "\"window_height\" must be a whole"}},
-        ParseCase{"BadValueBesideGoodOne", R"({"window_width": -1, "window_height": 800})",
-            DefaultsWith({{"window_height", 800}}), {"\"window_width\" must be"}},
-        ParseCase{"UnknownKey", R"({"window_widht": 600})", DefaultsWith({}), {"unknown key \"window_widht\""}},
-        ParseCase{"MalformedJson", R"({"window_width": 600,)", DefaultsWith({}), {"not valid JSON"}},
-        ParseCase{"EmptyFile", "", DefaultsWith({}), {"not valid JSON"}},
-        ParseCase{"NotAnObject", "[540, 960]", DefaultsWith({}), {"expected a JSON object"}}),
-    [](const auto& info) { return info.param.name; });
+                        {{"window_width", 720},
+                         {"window_height", 1280},
+                         {"vsync", false},
+                         {"music_volume", 0.0},
+                         {"sound_volume", 1.0},
+                         {"headless_frame_delta", 0.5},
+                         {"attribution_developer_key", "k3y"},
+                         {"attribution_callback_object", "Analytics"}},
+                        {}},
+                ParseCase{
+                        "OutOfRange",
+                        R"({"window_width": 100000, "music_volume": 1.5, "headless_frame_delta": 0})",
+                        DefaultsWith({}),
+                        {"\"headless_frame_delta\" must be a number of seconds",
+                         "\"music_volume\" must be a number from 0 to 1",
+                         "\"window_width\" must be a whole number from 240 to 7680; using the "
+                         "default 540"}},
+                ParseCase{"WrongTypes",
+                          R"({"vsync": "yes", "window_height": 960.5, "sound_volume": null})",
+                          DefaultsWith({}),
+                          {"\"sound_volume\" must be", "\"vsync\" must be true or false",
+                           "\"window_height\" must be a whole"}},
+                ParseCase{"BadValueBesideGoodOne",
+                          R"({"window_width": -1, "window_height": 800})",
+                          DefaultsWith({{"window_height", 800}}),
+                          {"\"window_width\" must be"}},
+                ParseCase{"UnknownKey",
+                          R"({"window_widht": 600})",
+                          DefaultsWith({}),
+                          {"unknown key \"window_widht\""}},
+                ParseCase{"MalformedJson",
+                          R"({"window_width": 600,)",
+                          DefaultsWith({}),
+                          {"not valid JSON"}},
+                ParseCase{"EmptyFile", "", DefaultsWith({}), {"not valid JSON"}},
+                ParseCase{
+                        "NotAnObject", "[540, 960]", DefaultsWith({}), {"expected a JSON object"}}),
+        [](const auto& info) { return info.param.name; });
 
-TEST(Settings, RejectedValueIsNeverEchoed)
-{
+TEST(Settings, RejectedValueIsNeverEchoed) {
     const auto result =
-        Settings::Parse(R"({"window_width": "s3cr3t-key", "attribution_developer_key": 12345})", "settings.json");
+            Settings::Parse(R"({"window_width": "s3cr3t-key", "attribution_developer_key": 12345})",
+                            "settings.json");
     ASSERT_EQ(result.problems.size(), 2U);
     for (const auto& problem : result.problems) {
         EXPECT_EQ(problem.find("s3cr3t-key"), std::string::npos) << problem;
@@ -93,16 +116,14 @@ TEST(Settings, RejectedValueIsNeverEchoed)
     }
 }
 
-TEST(Settings, WrittenJsonReadsBackUnchanged)
-{
+TEST(Settings, WrittenJsonReadsBackUnchanged) {
     const auto changed = Settings::Parse(R"({"window_width": 1024, "vsync": false})", "a").settings;
     const auto again = Settings::Parse(changed.ToJson().dump(), "b");
     EXPECT_TRUE(again.problems.empty());
     EXPECT_EQ(again.settings.ToJson(), changed.ToJson());
 }
 
-TEST(Settings, FirstRunCreatesTheFileWithDefaults)
-{
+TEST(Settings, FirstRunCreatesTheFileWithDefaults) {
     const TemporaryFolder folder;
     const auto path = folder.Path() / "config" / "tankyard" / "settings.json";
     const auto first = Settings::Load(path);
@@ -112,8 +133,7 @@ TEST(Settings, FirstRunCreatesTheFileWithDefaults)
     EXPECT_TRUE(Settings::Load(path).problems.empty());
 }
 
-TEST(Settings, BrokenFileIsLeftForThePlayerToFix)
-{
+TEST(Settings, BrokenFileIsLeftForThePlayerToFix) {
     const TemporaryFolder folder;
     const auto path = folder.Path() / "settings.json";
     const std::string broken = "{\"window_width\": 7";

@@ -26,8 +26,8 @@ std::map<std::string, std::string> FilesBelow(const std::filesystem::path& direc
 }
 
 TEST(ContentBuilder, RebuildGivesTheBuildsBytes) {
-    const std::filesystem::path rebuilt =
-        std::filesystem::temp_directory_path() / ("tankyard-content-" + std::to_string(getpid()));
+    const std::filesystem::path rebuilt = std::filesystem::temp_directory_path() /
+                                          ("tankyard-content-" + std::to_string(getpid()));
     ContentBuilder::BuildContent(rebuilt);
     const auto expected = FilesBelow(std::filesystem::path(TANKYARD_BINARY_DIR) / "content");
     const auto actual = FilesBelow(rebuilt);

@@ -29,7 +29,9 @@ GlbSurgery GlbSurgery::Open(const std::vector<uint8_t>& glb) {
     return surgery;
 }
 
-std::vector<uint8_t> GlbSurgery::Close() const { return CloseWithText(json.dump()); }
+std::vector<uint8_t> GlbSurgery::Close() const {
+    return CloseWithText(json.dump());
+}
 
 std::vector<uint8_t> GlbSurgery::CloseWithText(std::string text) const {
     text.resize((text.size() + 3) / 4 * 4, ' ');

@@ -15,13 +15,14 @@ TEST(ScientificAmount, ReadsExactAmounts) {
         BigNumber expected;
     };
     const Case cases[] = {
-        {"500", BigNumber(500)},
-        {"5e4", BigNumber(50000)},
-        {"1.5e4", BigNumber(15000)},
-        // Beyond what a double holds exactly.
-        {"1.5e30", BigNumber(BigInteger("1500000000000000000000000000000"))},
+            {"500", BigNumber(500)},
+            {"5e4", BigNumber(50000)},
+            {"1.5e4", BigNumber(15000)},
+            // Beyond what a double holds exactly.
+            {"1.5e30", BigNumber(BigInteger("1500000000000000000000000000000"))},
     };
-    for (const Case& c : cases) EXPECT_EQ(ScientificAmount(c.text), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(ScientificAmount(c.text), c.expected) << c.text;
 }
 
 TEST(ScientificAmount, RejectsMalformedText) {

@@ -37,41 +37,47 @@ TEST_P(StagePriceRule, PricesFollowIncrementAndSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DesignParameters, StagePriceRule,
-    testing::Values(
-        // A fractional step takes the step at indices 3, 6, 8, 11, 13, ...
-        PriceRuleCase{"FractionalStep",
-                      "2",
-                      "0",
-                      "1",
-                      "2.5",
-                      1000,
-                      {"2", "2", "2", "3", "3", "3", "4", "4", "5", "5", "5", "6", "6", "7"}},
-        PriceRuleCase{"WholeStep",
-                      "5",
-                      "0",
-                      "1",
-                      "2",
-                      1000,
-                      {"5", "5", "5", "6", "6", "7", "7", "8", "8", "9", "9", "10"}},
-        // The step increase is added once at the step and carried by the running sum, never
-        // folded into the increment.
-        PriceRuleCase{"StepOnTopOfIncrement",
-                      "500",
-                      "75",
-                      "1",
-                      "4",
-                      3000,
-                      {"500", "575", "650", "725", "800", "876", "951", "1026", "1101", "1177",
-                       "1252", "1327"}},
-        PriceRuleCase{"NoStep", "10", "1", "0", "0", 2000, {"10", "11", "12", "13"}},
-        PriceRuleCase{
-            "FractionalIncrement", "50", "7.5", "0", "0", 2500, {"50", "57.5", "65", "72.5", "80"}},
-        // Step 1 leaves index 1 alone and steps at every index from 2 on.
-        PriceRuleCase{"StepOfOne", "0", "0", "1", "1", 10, {"0", "0", "1", "2", "3", "4"}},
-        PriceRuleCase{"SingleStage", "7", "3", "1", "1", 1, {"7"}},
-        PriceRuleCase{"NoStages", "7", "3", "1", "1", 0, {"7"}}),
-    [](const testing::TestParamInfo<PriceRuleCase>& info) { return info.param.label; });
+        DesignParameters, StagePriceRule,
+        testing::Values(
+                // A fractional step takes the step at indices 3, 6, 8, 11, 13, ...
+                PriceRuleCase{
+                        "FractionalStep",
+                        "2",
+                        "0",
+                        "1",
+                        "2.5",
+                        1000,
+                        {"2", "2", "2", "3", "3", "3", "4", "4", "5", "5", "5", "6", "6", "7"}},
+                PriceRuleCase{"WholeStep",
+                              "5",
+                              "0",
+                              "1",
+                              "2",
+                              1000,
+                              {"5", "5", "5", "6", "6", "7", "7", "8", "8", "9", "9", "10"}},
+                // The step increase is added once at the step and carried by the running sum, never
+                // folded into the increment.
+                PriceRuleCase{"StepOnTopOfIncrement",
+                              "500",
+                              "75",
+                              "1",
+                              "4",
+                              3000,
+                              {"500", "575", "650", "725", "800", "876", "951", "1026", "1101",
+                               "1177", "1252", "1327"}},
+                PriceRuleCase{"NoStep", "10", "1", "0", "0", 2000, {"10", "11", "12", "13"}},
+                PriceRuleCase{"FractionalIncrement",
+                              "50",
+                              "7.5",
+                              "0",
+                              "0",
+                              2500,
+                              {"50", "57.5", "65", "72.5", "80"}},
+                // Step 1 leaves index 1 alone and steps at every index from 2 on.
+                PriceRuleCase{"StepOfOne", "0", "0", "1", "1", 10, {"0", "0", "1", "2", "3", "4"}},
+                PriceRuleCase{"SingleStage", "7", "3", "1", "1", 1, {"7"}},
+                PriceRuleCase{"NoStages", "7", "3", "1", "1", 0, {"7"}}),
+        [](const testing::TestParamInfo<PriceRuleCase>& info) { return info.param.label; });
 
 TEST(StagePriceRule, ZeroStepWithIncreaseStepsAtEveryStage) {
     const VehiclePartGameDesign part = MakePart({"", "1", "0", "2", "0", 4, {}});

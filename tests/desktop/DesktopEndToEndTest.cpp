@@ -19,8 +19,7 @@ namespace {
 class DesktopEndToEnd : public EndToEndTest {
 protected:
     // Starts the game, clicks the button once and closes the game; returns its exit code.
-    int PlayOneClick(const std::vector<std::string>& extra = {})
-    {
+    int PlayOneClick(const std::vector<std::string>& extra = {}) {
         const auto game = Start(TANKYARD_E2E_GAME, extra);
         const std::string window = WindowId();
         EXPECT_FALSE(window.empty()) << "no game window appeared:\n" << GameOutput();
@@ -29,17 +28,19 @@ protected:
         return game->Wait();
     }
 
-    std::string SavedClicks() const { return engine::SqlitePreferenceStore(SavePath()).Get("E2E_CLICKS"); }
+    std::string SavedClicks() const {
+        return engine::SqlitePreferenceStore(SavePath()).Get("E2E_CLICKS");
+    }
 };
 
-bool Near(const unsigned char* pixel, const glm::vec4& color)
-{
-    const auto close = [](unsigned char channel, float wanted) { return std::abs(channel - wanted * 255.0F) < 24.0F; };
+bool Near(const unsigned char* pixel, const glm::vec4& color) {
+    const auto close = [](unsigned char channel, float wanted) {
+        return std::abs(channel - wanted * 255.0F) < 24.0F;
+    };
     return close(pixel[0], color.r) && close(pixel[1], color.g) && close(pixel[2], color.b);
 }
 
-TEST_F(DesktopEndToEnd, ClickIsKeptAcrossARestartAndTheFrameIsDrawn)
-{
+TEST_F(DesktopEndToEnd, ClickIsKeptAcrossARestartAndTheFrameIsDrawn) {
     ASSERT_EQ(PlayOneClick(), 0);
     EXPECT_EQ(SavedClicks(), "1");
 
@@ -62,7 +63,7 @@ TEST_F(DesktopEndToEnd, ClickIsKeptAcrossARestartAndTheFrameIsDrawn)
     // The button's left end, clear of its caption, shows the theme's button colour.
     const unsigned char* buttonPixel = pixels + (470 * width + 140) * 3;
     EXPECT_TRUE(Near(buttonPixel, Palette::BUTTON_TOP) || Near(buttonPixel, Palette::BUTTON))
-        << int(buttonPixel[0]) << "," << int(buttonPixel[1]) << "," << int(buttonPixel[2]);
+            << int(buttonPixel[0]) << "," << int(buttonPixel[1]) << "," << int(buttonPixel[2]);
     stbi_image_free(pixels);
 }
 

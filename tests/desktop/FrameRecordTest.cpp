@@ -19,8 +19,7 @@ namespace {
 
 using engine::GameObject;
 
-void BuildScene(engine::Scene& scene)
-{
+void BuildScene(engine::Scene& scene) {
     auto& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     auto& buy = canvas.CreateChild("Buy");
@@ -55,19 +54,16 @@ struct ChangeCase {
 
 class FrameRecordTest : public testing::TestWithParam<ChangeCase> {
 protected:
-    FrameRecordTest()
-    {
+    FrameRecordTest() {
         world.LoadStartupScene("Test", BuildScene);
         world.Step();
     }
 
-    FrameRecord Record(std::optional<glm::vec2> pressedAt = std::nullopt)
-    {
+    FrameRecord Record(std::optional<glm::vec2> pressedAt = std::nullopt) {
         return FrameRecord::Of(ui.BuildDrawList(), pressedAt);
     }
 
-    engine::Rect RectOf(const std::string& path) const
-    {
+    engine::Rect RectOf(const std::string& path) const {
         return world.Find(path)->GetComponent<engine::RectTransform>()->ScreenRect();
     }
 
@@ -77,8 +73,7 @@ protected:
     engine::UiSystem ui{world.GetWorld()};
 };
 
-TEST_F(FrameRecordTest, UnchangedFramesNeedNoDrawing)
-{
+TEST_F(FrameRecordTest, UnchangedFramesNeedNoDrawing) {
     const FrameRecord first = Record();
     world.Step();
     EXPECT_FALSE(first.ChangedRegion(Record(), screen));
@@ -86,8 +81,7 @@ TEST_F(FrameRecordTest, UnchangedFramesNeedNoDrawing)
     EXPECT_FALSE(first.ChangedRegion(Record(glm::vec2(5, 5)), screen));
 }
 
-TEST_P(FrameRecordTest, DrawsTheChangedWidgetsPlaceAndNoMore)
-{
+TEST_P(FrameRecordTest, DrawsTheChangedWidgetsPlaceAndNoMore) {
     const FrameRecord before = Record();
     const engine::Rect oldPlace = RectOf(GetParam().changedPath);
     GetParam().change(world);
@@ -100,8 +94,7 @@ TEST_P(FrameRecordTest, DrawsTheChangedWidgetsPlaceAndNoMore)
     EXPECT_LT(region->width * region->height, screen.width * screen.height / 4);
 }
 
-TEST_F(FrameRecordTest, WidgetsComingOrGoingRedrawEverything)
-{
+TEST_F(FrameRecordTest, WidgetsComingOrGoingRedrawEverything) {
     const FrameRecord before = Record();
     world.Find("Canvas/Timer")->SetActive(false);
     world.Step();
@@ -109,30 +102,47 @@ TEST_F(FrameRecordTest, WidgetsComingOrGoingRedrawEverything)
 }
 
 template <typename T>
-T& WidgetAt(engine::HeadlessWorld& world, const std::string& path)
-{
+T& WidgetAt(engine::HeadlessWorld& world, const std::string& path) {
     return *world.Find(path)->GetComponent<T>();
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, FrameRecordTest,
-    testing::Values(
-        ChangeCase{"Text", [](auto& w) { WidgetAt<engine::Text>(w, "Canvas/Buy/Price").SetText("$ 101"); },
-            "Canvas/Buy/Price"},
-        ChangeCase{"TextColour",
-            [](auto& w) { WidgetAt<engine::Text>(w, "Canvas/Buy/Price").SetText("<color=#ff0000ff>$ 100</color>"); },
-            "Canvas/Buy/Price"},
-        ChangeCase{"ButtonDisabled", [](auto& w) { WidgetAt<engine::Button>(w, "Canvas/Buy").SetInteractable(false); },
-            "Canvas/Buy"},
-        ChangeCase{"ButtonPressed", [](auto&) {}, "Canvas/Buy", glm::vec2(270, 480)},
-        ChangeCase{"RadialFill", [](auto& w) { WidgetAt<engine::Image>(w, "Canvas/Timer").SetFillAmount(0.5F); },
-            "Canvas/Timer"},
-        ChangeCase{"ToggleSwitched", [](auto& w) { WidgetAt<engine::Toggle>(w, "Canvas/Music").SetIsOn(true); },
-            "Canvas/Music"},
-        // Both the place it left and the place it went to are drawn.
-        ChangeCase{"Moved",
-            [](auto& w) { WidgetAt<engine::RectTransform>(w, "Canvas/Buy").SetAnchoredPosition({150, 0}); },
-            "Canvas/Buy"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+        Changes, FrameRecordTest,
+        testing::Values(
+                ChangeCase{"Text",
+                           [](auto& w) {
+                               WidgetAt<engine::Text>(w, "Canvas/Buy/Price").SetText("$ 101");
+                           },
+                           "Canvas/Buy/Price"},
+                ChangeCase{"TextColour",
+                           [](auto& w) {
+                               WidgetAt<engine::Text>(w, "Canvas/Buy/Price")
+                                       .SetText("<color=#ff0000ff>$ 100</color>");
+                           },
+                           "Canvas/Buy/Price"},
+                ChangeCase{"ButtonDisabled",
+                           [](auto& w) {
+                               WidgetAt<engine::Button>(w, "Canvas/Buy").SetInteractable(false);
+                           },
+                           "Canvas/Buy"},
+                ChangeCase{"ButtonPressed", [](auto&) {}, "Canvas/Buy", glm::vec2(270, 480)},
+                ChangeCase{"RadialFill",
+                           [](auto& w) {
+                               WidgetAt<engine::Image>(w, "Canvas/Timer").SetFillAmount(0.5F);
+                           },
+                           "Canvas/Timer"},
+                ChangeCase{
+                        "ToggleSwitched",
+                        [](auto& w) { WidgetAt<engine::Toggle>(w, "Canvas/Music").SetIsOn(true); },
+                        "Canvas/Music"},
+                // Both the place it left and the place it went to are drawn.
+                ChangeCase{"Moved",
+                           [](auto& w) {
+                               WidgetAt<engine::RectTransform>(w, "Canvas/Buy")
+                                       .SetAnchoredPosition({150, 0});
+                           },
+                           "Canvas/Buy"}),
+        [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tankyard

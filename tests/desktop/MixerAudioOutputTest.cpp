@@ -18,8 +18,7 @@ namespace {
 // playing for as long as a test looks at them.
 class MixerAudioOutputTest : public testing::Test {
 protected:
-    MixerAudioOutputTest()
-    {
+    MixerAudioOutputTest() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         log.AddSink(sink);
         output = MixerAudioOutput::Open(log, {0.5F, 1.0F});
@@ -28,8 +27,7 @@ protected:
         output->AddClip("Loop", MixerAudioOutput::ClipKind::Music, tenSeconds, 44100);
     }
 
-    ~MixerAudioOutputTest() override
-    {
+    ~MixerAudioOutputTest() override {
         output.reset();
         SDL_Quit();
     }
@@ -39,8 +37,7 @@ protected:
     std::unique_ptr<MixerAudioOutput> output;
 };
 
-TEST_F(MixerAudioOutputTest, VoicesPauseResumeAndStop)
-{
+TEST_F(MixerAudioOutputTest, VoicesPauseResumeAndStop) {
     ASSERT_NE(output, nullptr);
     const auto voice = output->Play("Long", false, 1.0F);
     EXPECT_TRUE(output->IsPlaying(voice));
@@ -55,8 +52,7 @@ TEST_F(MixerAudioOutputTest, VoicesPauseResumeAndStop)
     EXPECT_FALSE(output->IsPlaying(voice));
 }
 
-TEST_F(MixerAudioOutputTest, UnknownClipIsLoggedAndNeverPlays)
-{
+TEST_F(MixerAudioOutputTest, UnknownClipIsLoggedAndNeverPlays) {
     ASSERT_NE(output, nullptr);
     const auto voice = output->Play("NoSuchClip", false, 1.0F);
     EXPECT_NE(voice, 0U);
@@ -64,8 +60,7 @@ TEST_F(MixerAudioOutputTest, UnknownClipIsLoggedAndNeverPlays)
     EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning, "NoSuchClip"));
 }
 
-TEST_F(MixerAudioOutputTest, AnOldVoiceNeverReachesTheChannelsNextVoice)
-{
+TEST_F(MixerAudioOutputTest, AnOldVoiceNeverReachesTheChannelsNextVoice) {
     ASSERT_NE(output, nullptr);
     const auto first = output->Play("Long", false, 1.0F);
     output->Stop(first);
@@ -76,8 +71,7 @@ TEST_F(MixerAudioOutputTest, AnOldVoiceNeverReachesTheChannelsNextVoice)
     EXPECT_TRUE(output->IsPlaying(second));
 }
 
-TEST_F(MixerAudioOutputTest, VoicesBeyondTheChannelsStaySilentAndTheMusicPlaysOn)
-{
+TEST_F(MixerAudioOutputTest, VoicesBeyondTheChannelsStaySilentAndTheMusicPlaysOn) {
     ASSERT_NE(output, nullptr);
     const auto music = output->Play("Loop", true, 1.0F);
     std::vector<engine::VoiceId> effects;

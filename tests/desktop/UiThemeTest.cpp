@@ -21,30 +21,26 @@ namespace {
 using engine::GameObject;
 using Role = UiTheme::Role;
 
-GameObject& Widget(GameObject& parent, const std::string& name)
-{
+GameObject& Widget(GameObject& parent, const std::string& name) {
     auto& object = parent.CreateChild(name);
     object.AddComponent<engine::RectTransform>().SetSizeDelta({200, 60});
     return object;
 }
 
-engine::Image& Picture(GameObject& parent, const std::string& name, float cornerRadius = 0.0F)
-{
+engine::Image& Picture(GameObject& parent, const std::string& name, float cornerRadius = 0.0F) {
     auto& image = Widget(parent, name).AddComponent<engine::Image>();
     image.SetCornerRadius(cornerRadius);
     return image;
 }
 
-engine::Text& Label(GameObject& parent, const std::string& name)
-{
+engine::Text& Label(GameObject& parent, const std::string& name) {
     auto& text = Widget(parent, name).AddComponent<engine::Text>();
     text.SetText("label");
     return text;
 }
 
 // One widget of every kind the theme tells apart, in a scene the test draws.
-void BuildWidgets(engine::Scene& scene)
-{
+void BuildWidgets(engine::Scene& scene) {
     auto& canvas = scene.CreateRoot("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     Picture(canvas, "Panel", 16);
@@ -61,7 +57,8 @@ void BuildWidgets(engine::Scene& scene)
 
     auto& bar = Picture(canvas, "Bar").GetGameObject();
     auto& progress = bar.AddComponent<engine::ProgressBar>();
-    progress.SetFillRect(Picture(bar, "Fill").GetGameObject().GetComponent<engine::RectTransform>());
+    progress.SetFillRect(
+            Picture(bar, "Fill").GetGameObject().GetComponent<engine::RectTransform>());
 
     auto& music = Picture(canvas, "Music").GetGameObject();
     music.AddComponent<engine::Toggle>().SetIsOn(true);
@@ -75,14 +72,12 @@ void BuildWidgets(engine::Scene& scene)
 
 class UiThemeTest : public testing::Test {
 protected:
-    UiThemeTest()
-    {
+    UiThemeTest() {
         world.LoadStartupScene("Test", BuildWidgets);
         world.Step();
     }
 
-    engine::UiDrawItem Item(const std::string& path)
-    {
+    engine::UiDrawItem Item(const std::string& path) {
         GameObject* object = world.Find(path);
         for (const auto& item : ui.BuildDrawList()) {
             if (item.object == object) {
@@ -109,8 +104,7 @@ struct ImageCase {
 
 class UiThemeImages : public UiThemeTest, public testing::WithParamInterface<ImageCase> {};
 
-TEST_P(UiThemeImages, DressesEachKindOfWidget)
-{
+TEST_P(UiThemeImages, DressesEachKindOfWidget) {
     const auto& row = GetParam();
     const auto look = UiTheme::LookOfImage(Item(row.path), false);
     EXPECT_EQ(look.role, row.role);
@@ -119,27 +113,36 @@ TEST_P(UiThemeImages, DressesEachKindOfWidget)
     EXPECT_EQ(look.shadow, row.shadow);
 }
 
-const glm::vec4 HALF_PANEL{Palette::PANEL.r, Palette::PANEL.g, Palette::PANEL.b, Palette::PANEL.a * 0.5F};
+const glm::vec4 HALF_PANEL{Palette::PANEL.r, Palette::PANEL.g, Palette::PANEL.b,
+                           Palette::PANEL.a * 0.5F};
 
-INSTANTIATE_TEST_SUITE_P(Widgets, UiThemeImages,
-    testing::Values(ImageCase{"Canvas/Panel", Role::Panel, Palette::PANEL, Palette::PANEL, true},
-        ImageCase{"Canvas/RedOverlay", Role::Plain, {1, 0, 0, 0.5F}, {1, 0, 0, 0.5F}, false},
-        ImageCase{"Canvas/FadedPanel", Role::Panel, HALF_PANEL, HALF_PANEL, true},
-        ImageCase{"Canvas/Buy", Role::Button, Palette::BUTTON_TOP, Palette::BUTTON, true},
-        // The engine tints a disabled button's graphic; the theme gives it its own grey instead.
-        ImageCase{"Canvas/Locked", Role::Button, Palette::BUTTON_DISABLED, Palette::BUTTON_DISABLED, false},
-        ImageCase{"Canvas/Bar", Role::ProgressTrack, Palette::PROGRESS_TRACK, Palette::PROGRESS_TRACK, false},
-        ImageCase{"Canvas/Bar/Fill", Role::ProgressFill, Palette::PROGRESS_FILL + glm::vec4(0.12F, 0.12F, 0.12F, 0),
-            Palette::PROGRESS_FILL, false},
-        ImageCase{"Canvas/Music", Role::ToggleTrack, Palette::TOGGLE_ON, Palette::TOGGLE_ON, false},
-        ImageCase{"Canvas/Sound", Role::ToggleTrack, Palette::TOGGLE_OFF, Palette::TOGGLE_OFF, false}),
-    [](const auto& info) {
-        std::string name = info.param.path.substr(info.param.path.rfind('/') + 1);
-        return name == "Fill" ? "BarFill" : name;
-    });
+INSTANTIATE_TEST_SUITE_P(
+        Widgets, UiThemeImages,
+        testing::Values(
+                ImageCase{"Canvas/Panel", Role::Panel, Palette::PANEL, Palette::PANEL, true},
+                ImageCase{
+                        "Canvas/RedOverlay", Role::Plain, {1, 0, 0, 0.5F}, {1, 0, 0, 0.5F}, false},
+                ImageCase{"Canvas/FadedPanel", Role::Panel, HALF_PANEL, HALF_PANEL, true},
+                ImageCase{"Canvas/Buy", Role::Button, Palette::BUTTON_TOP, Palette::BUTTON, true},
+                // The engine tints a disabled button's graphic; the theme gives it its own grey
+                // instead.
+                ImageCase{"Canvas/Locked", Role::Button, Palette::BUTTON_DISABLED,
+                          Palette::BUTTON_DISABLED, false},
+                ImageCase{"Canvas/Bar", Role::ProgressTrack, Palette::PROGRESS_TRACK,
+                          Palette::PROGRESS_TRACK, false},
+                ImageCase{"Canvas/Bar/Fill", Role::ProgressFill,
+                          Palette::PROGRESS_FILL + glm::vec4(0.12F, 0.12F, 0.12F, 0),
+                          Palette::PROGRESS_FILL, false},
+                ImageCase{"Canvas/Music", Role::ToggleTrack, Palette::TOGGLE_ON, Palette::TOGGLE_ON,
+                          false},
+                ImageCase{"Canvas/Sound", Role::ToggleTrack, Palette::TOGGLE_OFF,
+                          Palette::TOGGLE_OFF, false}),
+        [](const auto& info) {
+            std::string name = info.param.path.substr(info.param.path.rfind('/') + 1);
+            return name == "Fill" ? "BarFill" : name;
+        });
 
-TEST_F(UiThemeTest, PressedButtonSinksWithoutShadow)
-{
+TEST_F(UiThemeTest, PressedButtonSinksWithoutShadow) {
     const auto look = UiTheme::LookOfImage(Item("Canvas/Buy"), true);
     EXPECT_GT(look.sink, 0.0F);
     EXPECT_FALSE(look.shadow);
@@ -157,25 +160,27 @@ struct TextCase {
 
 class UiThemeTexts : public UiThemeTest, public testing::WithParamInterface<TextCase> {};
 
-TEST_P(UiThemeTexts, ColoursTextByPlace)
-{
+TEST_P(UiThemeTexts, ColoursTextByPlace) {
     const auto look = UiTheme::LookOfText(Item(GetParam().path));
     EXPECT_EQ(look.color, GetParam().color);
     EXPECT_EQ(look.weight, GetParam().weight);
     EXPECT_EQ(look.runColors, GetParam().runColors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widgets, UiThemeTexts,
-    testing::Values(TextCase{"Canvas/Plain", Palette::TEXT, UiFonts::Weight::Regular, true},
-        TextCase{"Canvas/Gold", {1, 0.8F, 0.1F, 1}, UiFonts::Weight::Regular, true},
-        TextCase{"Canvas/Title", Palette::TEXT, UiFonts::Weight::Bold, true},
-        TextCase{"Canvas/Buy/Caption", Palette::BUTTON_TEXT, UiFonts::Weight::Bold, false},
-        TextCase{"Canvas/Locked/Caption", Palette::BUTTON_TEXT_DISABLED, UiFonts::Weight::Bold, false}),
-    [](const auto& info) {
-        std::string name = info.param.path.substr(7);
-        std::erase(name, '/');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(
+        Widgets, UiThemeTexts,
+        testing::Values(TextCase{"Canvas/Plain", Palette::TEXT, UiFonts::Weight::Regular, true},
+                        TextCase{"Canvas/Gold", {1, 0.8F, 0.1F, 1}, UiFonts::Weight::Regular, true},
+                        TextCase{"Canvas/Title", Palette::TEXT, UiFonts::Weight::Bold, true},
+                        TextCase{"Canvas/Buy/Caption", Palette::BUTTON_TEXT, UiFonts::Weight::Bold,
+                                 false},
+                        TextCase{"Canvas/Locked/Caption", Palette::BUTTON_TEXT_DISABLED,
+                                 UiFonts::Weight::Bold, false}),
+        [](const auto& info) {
+            std::string name = info.param.path.substr(7);
+            std::erase(name, '/');
+            return name;
+        });
 
 }  // namespace
 }  // namespace tankyard

@@ -16,7 +16,8 @@ TEST(CrystalsController, SpendingAndBuyingChangeTheCountAndItsText) {
     EXPECT_EQ(world.crystals->CrystalsText(), "10");
 
     std::vector<int> reported;
-    const auto handler = AnalyticsEvents::buy_crystals_X.Add([&reported](int amount) { reported.push_back(amount); });
+    const auto handler = AnalyticsEvents::buy_crystals_X.Add(
+            [&reported](int amount) { reported.push_back(amount); });
     world.crystals->SpendCrystals(3);
     EXPECT_EQ(world.crystals->Crystals(), 7);
     world.crystals->BuyCrystals(5);

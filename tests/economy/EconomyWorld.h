@@ -33,13 +33,16 @@ private:
 
 inline std::vector<VehicleIconHolder> AllVehicleIcons() {
     std::vector<VehicleIconHolder> icons;
-    for (const VehicleType type : {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN, VehicleType::STUG3}) {
+    for (const VehicleType type :
+         {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN, VehicleType::STUG3}) {
         icons.push_back({"icons/" + std::string(VehicleTypeName(type)), type});
     }
     return icons;
 }
 
-inline BigNumber Amount(const char* text) { return BigNumber::Parse(text); }
+inline BigNumber Amount(const char* text) {
+    return BigNumber::Parse(text);
+}
 
 // A headless world whose one scene holds the vehicle models and both currencies on one object,
 // with the boost table reading the world's fake clock. Frames are 0.1 s long, so ten of them are
@@ -64,7 +67,9 @@ public:
 
     void StepSeconds(double seconds) { headless.StepSeconds(seconds, FRAME_SECONDS); }
 
-    VehiclePartModel& TigerPart(int id) { return vehicles->VehicleModels().At(VehicleType::TIGER).parts()[id - 1]; }
+    VehiclePartModel& TigerPart(int id) {
+        return vehicles->VehicleModels().At(VehicleType::TIGER).parts()[id - 1];
+    }
 
     Timestamp Now() { return Timestamp::FromTicks(headless.GetClock().UtcNowTicks()); }
 

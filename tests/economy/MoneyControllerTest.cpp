@@ -25,32 +25,37 @@ TEST(MoneyController, ProductionTickPaysOncePerSecondWhatIsProducedAtThatMoment)
         const char* money;
     };
     const Case cases[] = {
-        {"a new game pays 1 per second", [](EconomyWorld&) {}, 1.0, "8001"},
-        {"the first payment comes a whole second after the start", [](EconomyWorld&) {}, 0.9, "8000"},
-        {"payments are never prorated", [](EconomyWorld&) {}, 2.5, "8002"},
-        {"parts of every vehicle count, open or not",
-         [](EconomyWorld& w) {
-             w.TigerPart(TRANSMISSION).SetStage(4);
-             w.vehicles->VehicleModels().At(VehicleType::T34).parts()[0].SetStage(1);  // 50 per stage
-         },
-         1.0, "8055"},
-        {"a combined boost of 2 with parts producing 10 pays 22",
-         [](EconomyWorld& w) {
-             w.TigerPart(ENGINE).SetStage(5);
-             ProductionBoostController::Instance().SetBoost(1, 2, std::nullopt, std::nullopt);
-         },
-         1.0, "8022"},
-        {"a boost that ran out no longer counts",
-         [](EconomyWorld& w) {
-             ProductionBoostController::Instance().SetBoost(1, 4, seconds(2), w.Now() + std::chrono::milliseconds(1500));
-         },
-         3.0, "8006"},
-        {"the upgrade bonus counts",
-         [](EconomyWorld& w) {
-             w.TigerPart(ENGINE).SetStage(10);
-             w.TigerPart(ENGINE).SetUpgradeLevel(3);
-         },
-         1.0, "8024"},
+            {"a new game pays 1 per second", [](EconomyWorld&) {}, 1.0, "8001"},
+            {"the first payment comes a whole second after the start", [](EconomyWorld&) {}, 0.9,
+             "8000"},
+            {"payments are never prorated", [](EconomyWorld&) {}, 2.5, "8002"},
+            {"parts of every vehicle count, open or not",
+             [](EconomyWorld& w) {
+                 w.TigerPart(TRANSMISSION).SetStage(4);
+                 w.vehicles->VehicleModels()
+                         .At(VehicleType::T34)
+                         .parts()[0]
+                         .SetStage(1);  // 50 per stage
+             },
+             1.0, "8055"},
+            {"a combined boost of 2 with parts producing 10 pays 22",
+             [](EconomyWorld& w) {
+                 w.TigerPart(ENGINE).SetStage(5);
+                 ProductionBoostController::Instance().SetBoost(1, 2, std::nullopt, std::nullopt);
+             },
+             1.0, "8022"},
+            {"a boost that ran out no longer counts",
+             [](EconomyWorld& w) {
+                 ProductionBoostController::Instance().SetBoost(
+                         1, 4, seconds(2), w.Now() + std::chrono::milliseconds(1500));
+             },
+             3.0, "8006"},
+            {"the upgrade bonus counts",
+             [](EconomyWorld& w) {
+                 w.TigerPart(ENGINE).SetStage(10);
+                 w.TigerPart(ENGINE).SetUpgradeLevel(3);
+             },
+             1.0, "8024"},
     };
     for (const Case& c : cases) {
         EconomyWorld world;
@@ -65,13 +70,15 @@ TEST(MoneyController, OverspendingLogsTheErrorAndLeavesZero) {
     world.money->SetUserMoney(40);
     world.money->SpendMoney(100);
     EXPECT_EQ(world.money->UserMoney(), BigNumber::ZERO());
-    EXPECT_TRUE(world.headless.GetLogSink().Contains(engine::LogLevel::Error, "Can't spend more than user has money."));
+    EXPECT_TRUE(world.headless.GetLogSink().Contains(engine::LogLevel::Error,
+                                                     "Can't spend more than user has money."));
 
     world.headless.GetLogSink().Clear();
     world.money->SetUserMoney(100);
     world.money->SpendMoney(100);
     EXPECT_EQ(world.money->UserMoney(), BigNumber::ZERO());
-    EXPECT_TRUE(world.headless.GetLogSink().Entries().empty()) << "spending the whole balance is allowed";
+    EXPECT_TRUE(world.headless.GetLogSink().Entries().empty())
+            << "spending the whole balance is allowed";
 }
 
 TEST(MoneyController, NegativeBalanceIsClampedToZero) {
@@ -87,7 +94,8 @@ TEST(MoneyController, TextsFollowTheAmounts) {
     EXPECT_EQ(world.money->ClickerProductionFormattedText(), "100");
 
     std::string shown;
-    const auto handler = world.money->UserMoneyTextChanged.Add([&shown](const std::string& text) { shown = text; });
+    const auto handler = world.money->UserMoneyTextChanged.Add(
+            [&shown](const std::string& text) { shown = text; });
     world.money->AddMoney(1234567);
     EXPECT_EQ(shown, "1.24M");
     world.money->SetClickerProduction(1500);

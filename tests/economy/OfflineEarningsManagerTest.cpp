@@ -42,7 +42,8 @@ protected:
                                                            left + boost.lapsesAfterLeaving);
         }
         OfflineEarningsManager::Instance().SetLastTimeInGame(left);
-        return OfflineEarningsManager::Instance().CalculateOfflineEarnings(world.headless.GetWorld());
+        return OfflineEarningsManager::Instance().CalculateOfflineEarnings(
+                world.headless.GetWorld());
     }
 
     std::vector<std::string> InfoLines() {
@@ -66,14 +67,19 @@ TEST_F(OfflineEarningsTest, WorkedExamples) {
         const char* earnings;
     };
     const std::vector<Case> cases = {
-        {"no boosts, 30 minutes", minutes(30), {}, "3600"},
-        {"capped at the one-hour limit", hours(5), {}, "7200"},
-        {"a x4 that lapsed 10 minutes in", minutes(30), {{2, 4, minutes(10)}}, "7200"},
-        {"boosts add up and only the longest is subtracted", minutes(30),
-         {{2, 4, minutes(10)}, {3, 6, minutes(20)}}, "20400"},
-        {"a boost lapsed before leaving adds nothing", minutes(30), {{2, 4, -minutes(1)}}, "3600"},
-        {"a boost counts only up to the cap", hours(5), {{2, 4, hours(2)}}, "28800"},
-        {"whole seconds only", milliseconds(59900), {}, "118"},
+            {"no boosts, 30 minutes", minutes(30), {}, "3600"},
+            {"capped at the one-hour limit", hours(5), {}, "7200"},
+            {"a x4 that lapsed 10 minutes in", minutes(30), {{2, 4, minutes(10)}}, "7200"},
+            {"boosts add up and only the longest is subtracted",
+             minutes(30),
+             {{2, 4, minutes(10)}, {3, 6, minutes(20)}},
+             "20400"},
+            {"a boost lapsed before leaving adds nothing",
+             minutes(30),
+             {{2, 4, -minutes(1)}},
+             "3600"},
+            {"a boost counts only up to the cap", hours(5), {{2, 4, hours(2)}}, "28800"},
+            {"whole seconds only", milliseconds(59900), {}, "118"},
     };
     for (const Case& c : cases) {
         ProductionBoostController::Instance().RemoveBoost(2);
@@ -87,25 +93,30 @@ TEST_F(OfflineEarningsTest, LogsEveryStep) {
     EarningsAfter(minutes(30), {{2, 4, minutes(10)}});
     const std::string prefix = "OfflineEarningsManager :: ";
     const std::vector<std::string> expected = {
-        prefix + "Production = 10",
-        prefix + "Boosted offline earnings = Production(20) * Boost Multiplier(4) * Boost Duration(600) = 48000",
-        prefix + "Non Boosted offline earnings = Production(20) * (Offline max time(3600) - Boost Duration(600)) = 60000",
-        prefix + "Summed offline earnings = Boosted offline earnings(48000) + Non Boosted offline earnings(24000) = 72000",
-        prefix + "Offline earnings = Summed offline earnings(72000) * Offline production modifier(0.1) = 7200",
-        prefix + "Result = 7200",
+            prefix + "Production = 10",
+            prefix + "Boosted offline earnings = Production(20) * Boost Multiplier(4) * Boost "
+                     "Duration(600) = 48000",
+            prefix + "Non Boosted offline earnings = Production(20) * (Offline max time(3600) - "
+                     "Boost Duration(600)) = 60000",
+            prefix + "Summed offline earnings = Boosted offline earnings(48000) + Non Boosted "
+                     "offline earnings(24000) = 72000",
+            prefix + "Offline earnings = Summed offline earnings(72000) * Offline production "
+                     "modifier(0.1) = 7200",
+            prefix + "Result = 7200",
     };
     EXPECT_EQ(InfoLines(), expected);
 }
 
 TEST_F(OfflineEarningsTest, NothingIsPaidWithoutALastTimeInGame) {
-    EXPECT_EQ(OfflineEarningsManager::Instance().CalculateOfflineEarnings(world.headless.GetWorld()),
-              BigNumber::ZERO());
+    EXPECT_EQ(
+            OfflineEarningsManager::Instance().CalculateOfflineEarnings(world.headless.GetWorld()),
+            BigNumber::ZERO());
 }
 
 TEST_F(OfflineEarningsTest, ClockSetBackPaysNothingAndSaysSo) {
     EXPECT_EQ(EarningsAfter(-hours(3)), BigNumber::ZERO());
-    EXPECT_TRUE(world.headless.GetLogSink().Contains(
-        engine::LogLevel::Warning, "OfflineEarningsManager :: The device clock"));
+    EXPECT_TRUE(world.headless.GetLogSink().Contains(engine::LogLevel::Warning,
+                                                     "OfflineEarningsManager :: The device clock"));
     EXPECT_TRUE(InfoLines().empty()) << "no payout is computed";
 }
 

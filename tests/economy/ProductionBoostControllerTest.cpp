@@ -60,12 +60,12 @@ TEST_F(ProductionBoostControllerTest, UsesStackInTimeNeverInStrength) {
         seconds expiration;
         seconds duration;
     };
-    const UserBoost& x4 = Inventory(2);  // x4 for 240 s
+    const UserBoost& x4 = Inventory(2);                    // x4 for 240 s
     const UserBoost& wheelX2 = boosts().ShortBoosts()[0];  // x2 for 30 s on entry 1
     const Step steps[] = {
-        {seconds(0), &x4, seconds(240), seconds(240)},
-        {seconds(60), &x4, seconds(480), seconds(420)},    // 180 s left + 240 s
-        {seconds(600), &x4, seconds(840), seconds(240)},   // lapsed: starts afresh
+            {seconds(0), &x4, seconds(240), seconds(240)},
+            {seconds(60), &x4, seconds(480), seconds(420)},   // 180 s left + 240 s
+            {seconds(600), &x4, seconds(840), seconds(240)},  // lapsed: starts afresh
     };
     const Timestamp start = Now();
     for (const Step& step : steps) {
@@ -114,7 +114,8 @@ TEST_F(ProductionBoostControllerTest, LapsedEntriesStayUntilReplacedOrRemoved) {
 TEST_F(ProductionBoostControllerTest, LatestEndingBoostIsTheLastToLapseFirstOnATie) {
     Timestamp expiration;
     Duration total;
-    EXPECT_FALSE(boosts().LatestEndingBoost(expiration, total)) << "the prestige entry never counts";
+    EXPECT_FALSE(boosts().LatestEndingBoost(expiration, total))
+            << "the prestige entry never counts";
 
     boosts().SetBoost(1, 2, seconds(300), Now() + seconds(100));
     boosts().SetBoost(2, 4, seconds(240), Now() + seconds(200));
@@ -126,7 +127,8 @@ TEST_F(ProductionBoostControllerTest, LatestEndingBoostIsTheLastToLapseFirstOnAT
 
     boosts().RemoveBoost(2);
     ASSERT_TRUE(boosts().LatestEndingBoost(expiration, total));
-    EXPECT_EQ(total, Duration(std::numeric_limits<Duration::rep>::min())) << "an entry without duration";
+    EXPECT_EQ(total, Duration(std::numeric_limits<Duration::rep>::min()))
+            << "an entry without duration";
 }
 
 TEST_F(ProductionBoostControllerTest, ResetForgetsEverything) {

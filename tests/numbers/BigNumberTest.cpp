@@ -20,15 +20,20 @@ namespace {
 
 constexpr const char* DECIMAL_TEXT_PATTERN = "####################0.#####################";
 
-BigNumber Amount(const char* text) { return BigNumber::Parse(text); }
+BigNumber Amount(const char* text) {
+    return BigNumber::Parse(text);
+}
 
-BigNumber Stored(const char* integer) { return BigNumber(BigInteger(integer), IgnorePrecision::Yes); }
+BigNumber Stored(const char* integer) {
+    return BigNumber(BigInteger(integer), IgnorePrecision::Yes);
+}
 
 // The conversion exactly as it is defined: the Decimal's pattern text read back as an amount.
-BigNumber ThroughText(const Decimal& value) { return BigNumber(std::string_view(value.Format(DECIMAL_TEXT_PATTERN))); }
+BigNumber ThroughText(const Decimal& value) {
+    return BigNumber(std::string_view(value.Format(DECIMAL_TEXT_PATTERN)));
+}
 
-TEST(BigNumberTest, ConstantsAndScaling)
-{
+TEST(BigNumberTest, ConstantsAndScaling) {
     EXPECT_EQ(BigNumber::PRECISION(), BigInteger("10000000000000000000"));
     EXPECT_EQ(BigNumber::DECIMAL_PRECISION().ToString(), "10000000000000000000");
     EXPECT_DOUBLE_EQ(BigNumber::PRECISION_LOG_10(), 19);
@@ -36,24 +41,34 @@ TEST(BigNumberTest, ConstantsAndScaling)
     EXPECT_EQ(BigNumber::ONE().Value(), BigNumber::PRECISION());
     EXPECT_EQ(BigNumber::ZERO().Value(), 0);
     EXPECT_EQ(BigNumber(BigInteger(25), IgnorePrecision::Yes).Value(), 25);
-    EXPECT_EQ(BigNumber(BigInteger(25), IgnorePrecision::No).Value(), BigInteger("250000000000000000000"));
+    EXPECT_EQ(BigNumber(BigInteger(25), IgnorePrecision::No).Value(),
+              BigInteger("250000000000000000000"));
     EXPECT_EQ(BigNumber(std::int64_t{-3}).Value(), BigInteger("-30000000000000000000"));
     EXPECT_EQ(BigNumber(std::uint64_t{18446744073709551615U}).Value(),
               BigInteger("184467440737095516150000000000000000000"));
 }
 
-TEST(BigNumberTest, ToStringTruncatesToTwoDecimalsWithoutTrailingZeros)
-{
+TEST(BigNumberTest, ToStringTruncatesToTwoDecimalsWithoutTrailingZeros) {
     struct Case {
         const char* amount;
         const char* text;
     };
     const Case cases[] = {
-        {"12.345", "12.34"}, {"12.3", "12.3"},   {"12.10", "12.1"},   {"12.001", "12"},
-        {"1000000", "1000000"}, {"0", "0"},     {"0.005", "0"},      {"-0.005", "0"},
-        {"-0.5", "-0.5"},    {"-12.5", "-12.5"}, {"-12.001", "-12"},  {"0.01", "0.01"},
-        {"0.0999", "0.09"},  {"7.999", "7.99"},
-        {"123456789012345678901234567890.12", "123456789012345678901234567890.12"},
+            {"12.345", "12.34"},
+            {"12.3", "12.3"},
+            {"12.10", "12.1"},
+            {"12.001", "12"},
+            {"1000000", "1000000"},
+            {"0", "0"},
+            {"0.005", "0"},
+            {"-0.005", "0"},
+            {"-0.5", "-0.5"},
+            {"-12.5", "-12.5"},
+            {"-12.001", "-12"},
+            {"0.01", "0.01"},
+            {"0.0999", "0.09"},
+            {"7.999", "7.99"},
+            {"123456789012345678901234567890.12", "123456789012345678901234567890.12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -61,27 +76,26 @@ TEST(BigNumberTest, ToStringTruncatesToTwoDecimalsWithoutTrailingZeros)
     }
 }
 
-TEST(BigNumberTest, ParseReadsTheSignFromTheTextAndKeepsNineteenFractionalDigits)
-{
+TEST(BigNumberTest, ParseReadsTheSignFromTheTextAndKeepsNineteenFractionalDigits) {
     struct Case {
         const char* text;
         const char* stored;
     };
     const Case cases[] = {
-        {"12.5", "125000000000000000000"},
-        {"-0.5", "-5000000000000000000"},
-        {"007", "70000000000000000000"},
-        {"1.2.3", "12000000000000000000"},
-        {"5", "50000000000000000000"},
-        {"+5", "50000000000000000000"},
-        {"0.1234567890123456789012345", "1234567890123456789"},
-        {"-0.0000000000000000001", "-1"},
-        {"0.00000000000000000009", "0"},
-        {" 42 ", "420000000000000000000"},
-        // A blank before the sign still makes the amount negative, and blanks after the
-        // fraction do not count as digits.
-        {" -0.5", "-5000000000000000000"},
-        {"1.5 ", "15000000000000000000"},
+            {"12.5", "125000000000000000000"},
+            {"-0.5", "-5000000000000000000"},
+            {"007", "70000000000000000000"},
+            {"1.2.3", "12000000000000000000"},
+            {"5", "50000000000000000000"},
+            {"+5", "50000000000000000000"},
+            {"0.1234567890123456789012345", "1234567890123456789"},
+            {"-0.0000000000000000001", "-1"},
+            {"0.00000000000000000009", "0"},
+            {" 42 ", "420000000000000000000"},
+            // A blank before the sign still makes the amount negative, and blanks after the
+            // fraction do not count as digits.
+            {" -0.5", "-5000000000000000000"},
+            {"1.5 ", "15000000000000000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,8 +103,7 @@ TEST(BigNumberTest, ParseReadsTheSignFromTheTextAndKeepsNineteenFractionalDigits
     }
 }
 
-TEST(BigNumberTest, ToStringThenParseLosesEverythingBelowAHundredth)
-{
+TEST(BigNumberTest, ToStringThenParseLosesEverythingBelowAHundredth) {
     for (const char* text : {"7.999", "-7.999", "0.009", "123.456789", "5"}) {
         SCOPED_TRACE(text);
         const BigNumber amount = Amount(text);
@@ -101,8 +114,7 @@ TEST(BigNumberTest, ToStringThenParseLosesEverythingBelowAHundredth)
     EXPECT_EQ(Amount(Amount("7.999").ToString().c_str()), Amount("7.99"));
 }
 
-TEST(BigNumberTest, UnreadableTextFailsWithTheFormatError)
-{
+TEST(BigNumberTest, UnreadableTextFailsWithTheFormatError) {
     for (const char* text : {"", "abc", "1.", ".5", "1.-5", "1.5x", "--1", "12Q", "1 000"}) {
         SCOPED_TRACE(text);
         try {
@@ -114,8 +126,7 @@ TEST(BigNumberTest, UnreadableTextFailsWithTheFormatError)
     }
 }
 
-TEST(BigNumberTest, FormatErrorOfTheIntegerPieceCarriesTheParserErrorAsCause)
-{
+TEST(BigNumberTest, FormatErrorOfTheIntegerPieceCarriesTheParserErrorAsCause) {
     try {
         BigNumber::Parse("x.5");
         FAIL() << "parsed";
@@ -127,8 +138,7 @@ TEST(BigNumberTest, FormatErrorOfTheIntegerPieceCarriesTheParserErrorAsCause)
     }
 }
 
-TEST(BigNumberTest, IsZeroForEveryMagnitudeBelowOne)
-{
+TEST(BigNumberTest, IsZeroForEveryMagnitudeBelowOne) {
     for (const char* text : {"0", "0.999", "-0.5", "-0.9999999999999999999"}) {
         EXPECT_TRUE(Amount(text).IsZero()) << text;
     }
@@ -137,8 +147,7 @@ TEST(BigNumberTest, IsZeroForEveryMagnitudeBelowOne)
     }
 }
 
-TEST(BigNumberTest, ArithmeticTruncatesTowardZeroBelowTheResolution)
-{
+TEST(BigNumberTest, ArithmeticTruncatesTowardZeroBelowTheResolution) {
     EXPECT_EQ((Stored("1") * Amount("0.5")).Value(), 0);
     EXPECT_EQ((BigNumber(1) / 3 * 3).Value(), BigInteger("9999999999999999999"));
     EXPECT_EQ((BigNumber(-1) / 3).Value(), BigInteger("-3333333333333333333"));
@@ -151,8 +160,7 @@ TEST(BigNumberTest, ArithmeticTruncatesTowardZeroBelowTheResolution)
     EXPECT_THROW(BigNumber(1) / Amount("0.0"), DivideByZeroError);
 }
 
-TEST(BigNumberTest, IncrementAndDecrementStepByOne)
-{
+TEST(BigNumberTest, IncrementAndDecrementStepByOne) {
     BigNumber amount = Amount("0.5");
     EXPECT_EQ(amount++, Amount("0.5"));
     EXPECT_EQ(amount, Amount("1.5"));
@@ -162,8 +170,7 @@ TEST(BigNumberTest, IncrementAndDecrementStepByOne)
     EXPECT_EQ(amount, Amount("0.5"));
 }
 
-TEST(BigNumberTest, MixedOperandsConvertTheOtherSideAndKeepTheWrittenOrder)
-{
+TEST(BigNumberTest, MixedOperandsConvertTheOtherSideAndKeepTheWrittenOrder) {
     const BigNumber x = 10;
     EXPECT_EQ(7 - x, BigNumber(-3));
     EXPECT_EQ(x - 7, BigNumber(3));
@@ -184,13 +191,16 @@ TEST(BigNumberTest, MixedOperandsConvertTheOtherSideAndKeepTheWrittenOrder)
 
 // A Decimal divided by an amount has no meaning in the game and must not compile.
 template <typename A, typename B>
-concept Divisible = requires(A a, B b) { a / b; };
+concept Divisible = requires(A a, B b) {
+    a / b;
+};
 static_assert(!Divisible<Decimal, BigNumber>);
-static_assert(Divisible<BigNumber, Decimal> && Divisible<int, BigNumber> && Divisible<BigInteger, BigNumber>);
+static_assert(Divisible<BigNumber, Decimal> && Divisible<int, BigNumber> &&
+              Divisible<BigInteger, BigNumber>);
 
-TEST(BigNumberTest, IntegerOperandsGiveTheSameAsTheirConvertedAmounts)
-{
-    const BigNumber amounts[] = {Amount("0"), Amount("1"), Amount("-7.5"), Amount("0.0000000000000000003"),
+TEST(BigNumberTest, IntegerOperandsGiveTheSameAsTheirConvertedAmounts) {
+    const BigNumber amounts[] = {Amount("0"), Amount("1"), Amount("-7.5"),
+                                 Amount("0.0000000000000000003"),
                                  Amount("-123456789012345678901234567890.123")};
     for (const BigNumber& amount : amounts) {
         SCOPED_TRACE(amount.Value().get_str());
@@ -210,8 +220,7 @@ TEST(BigNumberTest, IntegerOperandsGiveTheSameAsTheirConvertedAmounts)
     }
 }
 
-TEST(BigNumberTest, EqualsConvertsTheArgumentAsTheOperatorsDo)
-{
+TEST(BigNumberTest, EqualsConvertsTheArgumentAsTheOperatorsDo) {
     const BigNumber x = Amount("0.1");
     EXPECT_TRUE(x.Equals(Amount("0.10")));
     EXPECT_TRUE(x.Equals(Decimal::Parse("0.1")));
@@ -222,28 +231,28 @@ TEST(BigNumberTest, EqualsConvertsTheArgumentAsTheOperatorsDo)
     EXPECT_FALSE(x.Equals(0));
 }
 
-TEST(BigNumberTest, EqualAmountsHashEqual)
-{
+TEST(BigNumberTest, EqualAmountsHashEqual) {
     const std::hash<BigNumber> hash;
     EXPECT_EQ(hash(Amount("12.50")), hash(Amount("12.5")));
     EXPECT_EQ(hash(BigNumber(Decimal::Parse("2.00"))), hash(BigNumber(2)));
-    std::unordered_set<BigNumber> amounts = {Amount("1"), Amount("-1"), Amount("1.00"), Amount("100000000000000000000000")};
+    std::unordered_set<BigNumber> amounts = {Amount("1"), Amount("-1"), Amount("1.00"),
+                                             Amount("100000000000000000000000")};
     EXPECT_EQ(amounts.size(), 3U);
 }
 
-TEST(BigNumberTest, ExplicitConversions)
-{
+TEST(BigNumberTest, ExplicitConversions) {
     EXPECT_EQ(static_cast<BigInteger>(Amount("-12.99")), -12);
     EXPECT_EQ(static_cast<BigInteger>(Amount("0.5")), 0);
     EXPECT_EQ(static_cast<Decimal>(Amount("12.34567")).ToString(), "12.345");
     EXPECT_EQ(static_cast<Decimal>(Amount("-0.0019")).ToString(), "-0.001");
     EXPECT_EQ(static_cast<Decimal>(Amount("1500")).ToString(), "1500");
-    EXPECT_EQ(static_cast<Decimal>(Amount("79228162514264337593543950.335")).ToString(), "79228162514264337593543950.335");
-    EXPECT_THROW(static_cast<void>(static_cast<Decimal>(Amount("79228162514264337593543950.336"))), std::overflow_error);
+    EXPECT_EQ(static_cast<Decimal>(Amount("79228162514264337593543950.335")).ToString(),
+              "79228162514264337593543950.335");
+    EXPECT_THROW(static_cast<void>(static_cast<Decimal>(Amount("79228162514264337593543950.336"))),
+                 std::overflow_error);
 }
 
-TEST(BigNumberTest, FloatingValuesConvertThroughDecimal)
-{
+TEST(BigNumberTest, FloatingValuesConvertThroughDecimal) {
     EXPECT_EQ(BigNumber(0.1).Value(), BigInteger("1000000000000000000"));
     EXPECT_EQ(BigNumber(1.0 / 3.0).Value(), BigInteger("3333333333333330000"));
     EXPECT_EQ(BigNumber(0.1f).Value(), BigInteger("1000000000000000000"));
@@ -251,8 +260,7 @@ TEST(BigNumberTest, FloatingValuesConvertThroughDecimal)
     EXPECT_THROW(BigNumber(1e29), std::overflow_error);
 }
 
-TEST(BigNumberTest, LogarithmsOfTheAmount)
-{
+TEST(BigNumberTest, LogarithmsOfTheAmount) {
     EXPECT_NEAR(BigNumber::Log10(BigNumber(1000)), 3, 1e-12);
     EXPECT_NEAR(BigNumber::Log1000(BigNumber(1000000)), 2, 1e-12);
     EXPECT_NEAR(BigNumber::Log(BigNumber(8), 2), 3, 1e-12);
@@ -265,17 +273,33 @@ TEST(BigNumberTest, LogarithmsOfTheAmount)
 }
 
 // The conversion from Decimal skips the text round trip; these pin it to the defined text path.
-std::vector<Decimal> DecimalConversionCases()
-{
+std::vector<Decimal> DecimalConversionCases() {
     std::vector<Decimal> cases;
-    for (const char* text : {"0", "1", "-1", "0.1", "-0.5", "2.20", "12.345", "79228162514264337593543950335",
-                             "-79228162514264337593543950335", "7.9228162514264337593543950335",
-                             "-7.9228162514264337593543950335", "0.0000000000000000000000000001",
-                             "0.0000000000000000001", "0.00000000000000000001", "-0.00000000000000000001",
-                             "0.000000000000000000001", "0.0000000000000000000005", "-0.0000000000000000000005",
-                             "0.0000000000000000000004999", "0.9999999999999999999999995",
-                             "-0.9999999999999999999999995", "0.9999999999999999999994999", "1.0000000000000000000000000",
-                             "123456789.0000000000000000005", "99999999999999999999.999999995"}) {
+    for (const char* text : {"0",
+                             "1",
+                             "-1",
+                             "0.1",
+                             "-0.5",
+                             "2.20",
+                             "12.345",
+                             "79228162514264337593543950335",
+                             "-79228162514264337593543950335",
+                             "7.9228162514264337593543950335",
+                             "-7.9228162514264337593543950335",
+                             "0.0000000000000000000000000001",
+                             "0.0000000000000000001",
+                             "0.00000000000000000001",
+                             "-0.00000000000000000001",
+                             "0.000000000000000000001",
+                             "0.0000000000000000000005",
+                             "-0.0000000000000000000005",
+                             "0.0000000000000000000004999",
+                             "0.9999999999999999999999995",
+                             "-0.9999999999999999999999995",
+                             "0.9999999999999999999994999",
+                             "1.0000000000000000000000000",
+                             "123456789.0000000000000000005",
+                             "99999999999999999999.999999995"}) {
         cases.push_back(Decimal::Parse(text));
     }
     std::mt19937_64 random(20261223);
@@ -284,33 +308,38 @@ std::vector<Decimal> DecimalConversionCases()
     for (int i = 0; i < 20000; ++i) {
         const int width = widths(random);
         const std::uint64_t low = width == 0 ? 0 : random() >> (width >= 64 ? 0 : 64 - width);
-        const auto high = static_cast<std::uint32_t>(width > 64 ? random() >> (96 - width + 32) : 0);
+        const auto high =
+                static_cast<std::uint32_t>(width > 64 ? random() >> (96 - width + 32) : 0);
         // Every fourth case ends in a five so that the rounding at the 21st digit meets ties.
         const std::uint64_t tiedLow = i % 4 == 0 && width < 60 ? low - low % 10 + 5 : low;
-        cases.push_back(Decimal::FromParts(tiedLow, high, scales(random),
-                                           i % 2 == 0 ? Decimal::Sign::Positive : Decimal::Sign::Negative));
+        cases.push_back(
+                Decimal::FromParts(tiedLow, high, scales(random),
+                                   i % 2 == 0 ? Decimal::Sign::Positive : Decimal::Sign::Negative));
     }
     return cases;
 }
 
-TEST(BigNumberTest, ConversionFromDecimalMatchesTheTextPath)
-{
+TEST(BigNumberTest, ConversionFromDecimalMatchesTheTextPath) {
     for (const Decimal& value : DecimalConversionCases()) {
         ASSERT_EQ(BigNumber(value).Value(), ThroughText(value).Value()) << value;
     }
 }
 
-TEST(BigNumberTest, MultiplicationByDecimalMatchesTheTextPath)
-{
-    const BigNumber amounts[] = {Amount("0"), Amount("1"), Amount("-1"), Amount("12.345"), Amount("-0.0000000000000000007"),
-                                 Amount("987654321987654321987654321.123456789"), BigNumber(std::string_view("15AA"))};
+TEST(BigNumberTest, MultiplicationByDecimalMatchesTheTextPath) {
+    const BigNumber amounts[] = {Amount("0"),
+                                 Amount("1"),
+                                 Amount("-1"),
+                                 Amount("12.345"),
+                                 Amount("-0.0000000000000000007"),
+                                 Amount("987654321987654321987654321.123456789"),
+                                 BigNumber(std::string_view("15AA"))};
     for (const Decimal& multiplier : DecimalConversionCases()) {
         for (const BigNumber& amount : amounts) {
             ASSERT_EQ((amount * multiplier).Value(), (amount * ThroughText(multiplier)).Value())
-                << amount.Value().get_str() << " * " << multiplier;
+                    << amount.Value().get_str() << " * " << multiplier;
         }
     }
 }
 
-}
-}
+}  // namespace
+}  // namespace tankyard

@@ -10,16 +10,14 @@
 namespace tankyard {
 namespace {
 
-TEST(StringUtilsTest, ReplaceLastOccurrenceReplacesOnlyTheLastOne)
-{
+TEST(StringUtilsTest, ReplaceLastOccurrenceReplacesOnlyTheLastOne) {
     EXPECT_EQ(StringUtils::ReplaceLastOccurrence("buy_cash_X", "X", "100"), "buy_cash_100");
     EXPECT_EQ(StringUtils::ReplaceLastOccurrence("X_X", "X", "7"), "X_7");
     EXPECT_EQ(StringUtils::ReplaceLastOccurrence("use_boost_xX", "X", "4"), "use_boost_x4");
     EXPECT_EQ(StringUtils::ReplaceLastOccurrence("no pattern", "X", "1"), "no pattern");
 }
 
-TEST(ReadOnlyListUtilsTest, IndexOfRefFindsTheVeryElementNotAnEqualOne)
-{
+TEST(ReadOnlyListUtilsTest, IndexOfRefFindsTheVeryElementNotAnEqualOne) {
     const std::vector<std::string> prices = {"100", "200", "100"};
     const std::string equalButDistinct = "100";
     EXPECT_EQ(ReadOnlyListUtils::IndexOfRef(prices, prices[2]), 2);
@@ -30,5 +28,5 @@ TEST(ReadOnlyListUtilsTest, IndexOfRefFindsTheVeryElementNotAnEqualOne)
     EXPECT_EQ(ReadOnlyListUtils::IndexOfRef(levels, levels[1]), 1);
 }
 
-}
-}
+}  // namespace
+}  // namespace tankyard

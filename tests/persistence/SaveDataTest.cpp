@@ -22,13 +22,13 @@ namespace tankyard {
 namespace {
 
 using std::chrono::seconds;
-using testing::SaveWorld;
-using testing::DAMAGES;
 using testing::Damage;
+using testing::DAMAGES;
 using testing::Fill;
 using testing::GoodSave;
 using testing::LOAD_ORDER;
 using testing::NewSave;
+using testing::SaveWorld;
 using testing::Values;
 
 constexpr std::string_view CORRUPTED = "Save file corrupted. Creating new save. ";
@@ -45,20 +45,25 @@ TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
     EXPECT_EQ(world.crystals->Crystals(), 10);
 
     const Values expected = {
-        {"TIME", std::to_string(world.headless.GetClock().UtcNowTicks())},
-        {"MONEY", "8000"},
-        {"CRYSTALS", "10"},
-        {"CLICKER", "100"},
-        {"ACTIVE_BOOSTS", "0,1,0,0"},
-        {"OPEN_VEHICLES", "1"},
-        {"PRESTIGE_COUNT", "0"},
-        {"OFFLINE_MAX_TIME", "36000000000"},
-        {"AVAILABLE_BOOSTS", "1:0;2:0;3:0;4:0"},
-        {"OFFLINE_CASH_MULTIPLIER", "0.1"},
-        {"AUDIO_SETTINGS", "True;True"},
-        {"BUILT_PARTS_T34", ""},     {"UPGRADES_T34", ""},     {"BUILT_PARTS_SHERMAN", ""},
-        {"UPGRADES_SHERMAN", ""},    {"BUILT_PARTS_STUG3", ""}, {"UPGRADES_STUG3", ""},
-        {"BUILT_PARTS_TIGER", ""},   {"UPGRADES_TIGER", ""},
+            {"TIME", std::to_string(world.headless.GetClock().UtcNowTicks())},
+            {"MONEY", "8000"},
+            {"CRYSTALS", "10"},
+            {"CLICKER", "100"},
+            {"ACTIVE_BOOSTS", "0,1,0,0"},
+            {"OPEN_VEHICLES", "1"},
+            {"PRESTIGE_COUNT", "0"},
+            {"OFFLINE_MAX_TIME", "36000000000"},
+            {"AVAILABLE_BOOSTS", "1:0;2:0;3:0;4:0"},
+            {"OFFLINE_CASH_MULTIPLIER", "0.1"},
+            {"AUDIO_SETTINGS", "True;True"},
+            {"BUILT_PARTS_T34", ""},
+            {"UPGRADES_T34", ""},
+            {"BUILT_PARTS_SHERMAN", ""},
+            {"UPGRADES_SHERMAN", ""},
+            {"BUILT_PARTS_STUG3", ""},
+            {"UPGRADES_STUG3", ""},
+            {"BUILT_PARTS_TIGER", ""},
+            {"UPGRADES_TIGER", ""},
     };
     EXPECT_EQ(store.FlushedValues(), expected) << "the load frame saves and flushes";
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
@@ -112,10 +117,11 @@ TEST(SaveData, DamagedSaveIsBackedUpAndReplacedByWhatLoadedBeforeTheDamage) {
 
         EXPECT_TRUE(Logged(world, engine::LogLevel::Error, CORRUPTED));
         EXPECT_TRUE(Logged(world, engine::LogLevel::Error, damage.key)) << "the line names the key";
-        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning, "The damaged save is kept in memory backup 1"));
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning,
+                           "The damaged save is kept in memory backup 1"));
         ASSERT_EQ(backup.Backups().size(), 1u);
         EXPECT_EQ(backup.Backups()[0]->FlushedValues(), damaged)
-            << "the backup holds the damaged save as it was";
+                << "the backup holds the damaged save as it was";
 
         const auto lost = std::find(LOAD_ORDER.begin(), LOAD_ORDER.end(), damage.firstLost);
         ASSERT_NE(lost, LOAD_ORDER.end());
@@ -169,7 +175,8 @@ TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
     EXPECT_EQ(boosts.Boosts().size(), 1u);
     EXPECT_EQ(boosts.InventoryBoosts()[1].Count(), 0) << "inventory counts are skipped";
     EXPECT_FALSE(boosts.LastFreeBoostActivationTime().has_value());
-    EXPECT_TRUE(OfflineEarningsManager::Instance().LastTimeInGame().has_value()) << "later steps load";
+    EXPECT_TRUE(OfflineEarningsManager::Instance().LastTimeInGame().has_value())
+            << "later steps load";
     EXPECT_FALSE(world.audio->IsMusicOn());
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
     EXPECT_TRUE(backup.Backups().empty());
@@ -184,10 +191,10 @@ TEST(SaveData, BoostEntriesOfBothLayoutsLoad) {
         std::optional<std::int64_t> durationTicks;
     };
     const Case cases[] = {
-        {"0,1.5,0,0", 0, "1.5", std::nullopt, 0},
-        {"2,4,637000000000000000,2400000000", 2, "4", 637000000000000000, 2400000000},
-        {"2,4,637000000000000000", 2, "4", 637000000000000000, 2400000000},
-        {"2,4,0", 2, "4", std::nullopt, std::nullopt},
+            {"0,1.5,0,0", 0, "1.5", std::nullopt, 0},
+            {"2,4,637000000000000000,2400000000", 2, "4", 637000000000000000, 2400000000},
+            {"2,4,637000000000000000", 2, "4", 637000000000000000, 2400000000},
+            {"2,4,0", 2, "4", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -216,12 +223,12 @@ TEST(SaveData, TextForms) {
         const char* savedBack;
     };
     const Case cases[] = {
-        {"MONEY", "12345.67", "12345.67"},
-        {"MONEY", "7.999", "7.99"},
-        {"CLICKER", "1.5K", "1500"},
-        {"OFFLINE_CASH_MULTIPLIER", "1.50", "1.50"},
-        {"AUDIO_SETTINGS", "true;FALSE", "True;False"},
-        {"CRYSTALS", " 12 ", "12"},
+            {"MONEY", "12345.67", "12345.67"},
+            {"MONEY", "7.999", "7.99"},
+            {"CLICKER", "1.5K", "1500"},
+            {"OFFLINE_CASH_MULTIPLIER", "1.50", "1.50"},
+            {"AUDIO_SETTINGS", "true;FALSE", "True;False"},
+            {"CRYSTALS", " 12 ", "12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.stored);
@@ -241,9 +248,9 @@ TEST(SaveData, StageListsLeaveOutPartsAfterTheLastBuiltOne) {
         const char* upgradeList;
     };
     const Case cases[] = {
-        {{}, {}, "", ""},
-        {{0, 3, 0, 2, 0, 0}, {0, 1, 0, 0, 0, 0}, "0,3,0,2", "0,1,0,0"},
-        {{0, 0, 4}, {3, 0, 0}, "0,0,4", "0,0,0"},
+            {{}, {}, "", ""},
+            {{0, 3, 0, 2, 0, 0}, {0, 1, 0, 0, 0, 0}, "0,3,0,2", "0,1,0,0"},
+            {{0, 0, 4}, {3, 0, 0}, "0,0,4", "0,0,0"},
     };
     engine::MemoryPreferenceStore store;
     MemorySaveBackup backup;

@@ -27,10 +27,14 @@ TEST(SaveKeyCatalogue, GoodValuesReadBack) {
         EXPECT_EQ(catalogue.ReadBackProblem(key, value), std::nullopt) << key << " " << value;
     }
     const std::pair<const char*, const char*> featureValues[] = {
-        {"BLITZ", "120;638712864000000000"}, {"SPINS", "2"},        {"DAILY_REWARD", "3;638000000000000000"},
-        {"TUTORIAL_STEP", "4"},              {"AUDIO_SETTINGS", "false;TRUE"},
-        {"NEXT_FREE_WARP_TIME", "638712864000000000"}, {"LAST_FREE_BOOST_GIVEAWAY_TIME", "638712864000000000"},
-        {"DAILY_REWARD", ""},
+            {"BLITZ", "120;638712864000000000"},
+            {"SPINS", "2"},
+            {"DAILY_REWARD", "3;638000000000000000"},
+            {"TUTORIAL_STEP", "4"},
+            {"AUDIO_SETTINGS", "false;TRUE"},
+            {"NEXT_FREE_WARP_TIME", "638712864000000000"},
+            {"LAST_FREE_BOOST_GIVEAWAY_TIME", "638712864000000000"},
+            {"DAILY_REWARD", ""},
     };
     for (const auto& [key, value] : featureValues) {
         EXPECT_EQ(catalogue.ReadBackProblem(key, value), std::nullopt) << key << " " << value;
@@ -50,13 +54,13 @@ TEST(SaveKeyCatalogue, RefusesWhatTheLoaderRejects) {
         EXPECT_NE(problem->find(damage.key), std::string::npos) << *problem;
     }
     const std::pair<const char*, const char*> refused[] = {
-        {"ACTIVE_BOOSTS", "0,1,0,0;2,abc,0,0"},  // silently dropped by the loader
-        {"ACTIVE_BOOSTS", "7,4,637000000000000000"},
-        {"UPGRADES_TIGER", "6"},
-        {"BLITZ", "abc;5"},
-        {"DAILY_REWARD", "3"},
-        {"SPINS", "1.5"},
-        {"NOT_A_KEY", "1"},
+            {"ACTIVE_BOOSTS", "0,1,0,0;2,abc,0,0"},  // silently dropped by the loader
+            {"ACTIVE_BOOSTS", "7,4,637000000000000000"},
+            {"UPGRADES_TIGER", "6"},
+            {"BLITZ", "abc;5"},
+            {"DAILY_REWARD", "3"},
+            {"SPINS", "1.5"},
+            {"NOT_A_KEY", "1"},
     };
     for (const auto& [key, value] : refused) {
         EXPECT_TRUE(catalogue.ReadBackProblem(key, value).has_value()) << key << " " << value;

@@ -44,7 +44,9 @@ public:
 
     VehicleModel& Vehicle(VehicleType type) { return vehicles->VehicleModels().At(type); }
 
-    [[nodiscard]] Timestamp Now() { return Timestamp::FromTicks(headless.GetClock().UtcNowTicks()); }
+    [[nodiscard]] Timestamp Now() {
+        return Timestamp::FromTicks(headless.GetClock().UtcNowTicks());
+    }
 
     // Changes every saved value away from its start value: stages and upgrades bought on two
     // vehicles, a third vehicle opened, boosts started and bought, every limit and switch moved.
@@ -68,7 +70,8 @@ public:
         t34[0].SetUpgradeLevel(1);
 
         ProductionBoostController& boosts = ProductionBoostController::Instance();
-        boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("1.5"), std::nullopt, std::nullopt);
+        boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("1.5"),
+                        std::nullopt, std::nullopt);
         boosts.StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
         boosts.StartOrExtendBoost(boosts.InventoryBoosts()[1]);
         boosts.InventoryBoosts()[1].SetCount(3);
@@ -81,18 +84,23 @@ public:
     // Every value the save holds, one line each, as its owner has it now.
     [[nodiscard]] std::vector<std::string> State() {
         std::vector<std::string> lines = {
-            "money " + money->UserMoney().ToString(),
-            "clicker " + money->ClickerProduction().ToString(),
-            "crystals " + std::to_string(crystals->Crystals()),
-            "prestige " + std::to_string(PrestigeManager::Instance().prestigeTimes),
-            "offline modifier " + OfflineEarningsManager::Instance().OfflineProductionModifier().ToString(),
-            "offline max " + std::to_string(OfflineEarningsManager::Instance().OfflineMaxTime().count()),
-            "music " + std::to_string(audio->IsMusicOn()) + " sound " + std::to_string(audio->IsSoundOn()),
+                "money " + money->UserMoney().ToString(),
+                "clicker " + money->ClickerProduction().ToString(),
+                "crystals " + std::to_string(crystals->Crystals()),
+                "prestige " + std::to_string(PrestigeManager::Instance().prestigeTimes),
+                "offline modifier " +
+                        OfflineEarningsManager::Instance().OfflineProductionModifier().ToString(),
+                "offline max " +
+                        std::to_string(OfflineEarningsManager::Instance().OfflineMaxTime().count()),
+                "music " + std::to_string(audio->IsMusicOn()) + " sound " +
+                        std::to_string(audio->IsSoundOn()),
         };
         for (const auto& entry : vehicles->VehicleModels()) {
-            std::string line = std::string(VehicleTypeName(entry.vehicleType)) + (entry.model.isOpen ? " open" : " closed");
+            std::string line = std::string(VehicleTypeName(entry.vehicleType)) +
+                               (entry.model.isOpen ? " open" : " closed");
             for (const VehiclePartModel& part : entry.model.parts()) {
-                line += " " + std::to_string(part.Stage()) + "/" + std::to_string(part.UpgradeLevel());
+                line += " " + std::to_string(part.Stage()) + "/" +
+                        std::to_string(part.UpgradeLevel());
             }
             lines.push_back(line);
         }
@@ -100,15 +108,18 @@ public:
         // The save writes a missing duration as 0 and reads 0 back as a present one; neither is
         // ever shown for the prestige entry, the only one without.
         for (const auto& [id, boost] : boosts.ActiveBoosts()) {
-            lines.push_back("boost " + std::to_string(id) + " x" + boost.multiplier.ToString() + " until " +
-                            std::to_string(boost.expirationTime ? boost.expirationTime->Ticks() : 0) + " for " +
-                            std::to_string(boost.duration.value_or(Duration::zero()).count()));
+            lines.push_back(
+                    "boost " + std::to_string(id) + " x" + boost.multiplier.ToString() + " until " +
+                    std::to_string(boost.expirationTime ? boost.expirationTime->Ticks() : 0) +
+                    " for " + std::to_string(boost.duration.value_or(Duration::zero()).count()));
         }
         for (const InventoryBoost& boost : boosts.InventoryBoosts()) {
-            lines.push_back("inventory " + std::to_string(boost.BoostId()) + " " + std::to_string(boost.Count()));
+            lines.push_back("inventory " + std::to_string(boost.BoostId()) + " " +
+                            std::to_string(boost.Count()));
         }
         const auto& activation = boosts.LastFreeBoostActivationTime();
-        lines.push_back("free boost activated " + std::to_string(activation ? activation->Ticks() : 0));
+        lines.push_back("free boost activated " +
+                        std::to_string(activation ? activation->Ticks() : 0));
         return lines;
     }
 

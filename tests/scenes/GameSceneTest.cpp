@@ -27,7 +27,8 @@ TEST_F(GameSceneTest, LoadsTheSaveBeforeAnythingStartsThenTicksAndSavesEveryFram
     store.Set("MONEY", "5000");
     store.Set("CRYSTALS", "3");
     GameSceneWorld game(store, backup);
-    EXPECT_EQ(game.Read(GameScene::CASH_TEXT), "5K") << "the hub shows the saved balance from its first frame";
+    EXPECT_EQ(game.Read(GameScene::CASH_TEXT), "5K")
+            << "the hub shows the saved balance from its first frame";
     EXPECT_EQ(game.Read(GameScene::CRYSTALS_TEXT), "3");
     EXPECT_EQ(game.Read(GameScene::PRODUCTION_TEXT), "1 / sec");
     EXPECT_EQ(game.Read(GameScene::PROGRESS_TEXT), "0%");
@@ -86,7 +87,8 @@ TEST_F(GameSceneTest, SettingsWindowSwitchesMusicAndSoundAndTheSwitchesSurviveAR
         EXPECT_FALSE(game.audio->IsMusicOn());
         EXPECT_TRUE(game.audio->IsSoundOn());
         EXPECT_EQ(game.Read(std::string(GameScene::MUSIC_TOGGLE) + "/Off"), "Off");
-        EXPECT_FALSE(game.automation.Find(std::string(GameScene::MUSIC_TOGGLE) + "/On").ActiveSelf());
+        EXPECT_FALSE(
+                game.automation.Find(std::string(GameScene::MUSIC_TOGGLE) + "/On").ActiveSelf());
         EXPECT_EQ(store.FlushedValues().at("AUDIO_SETTINGS"), "False;True");
 
         EXPECT_TRUE(game.automation.ClickButton(GameScene::SETTINGS_CLOSE_BUTTON));
@@ -96,8 +98,10 @@ TEST_F(GameSceneTest, SettingsWindowSwitchesMusicAndSoundAndTheSwitchesSurviveAR
     EXPECT_FALSE(restarted.audio->IsMusicOn());
     restarted.automation.ClickButton(GameScene::SETTINGS_BUTTON);
     restarted.headless.Step();
-    EXPECT_TRUE(restarted.automation.Find(std::string(GameScene::MUSIC_TOGGLE) + "/Off").ActiveSelf());
-    EXPECT_TRUE(restarted.automation.Find(std::string(GameScene::SOUND_TOGGLE) + "/On").ActiveSelf());
+    EXPECT_TRUE(
+            restarted.automation.Find(std::string(GameScene::MUSIC_TOGGLE) + "/Off").ActiveSelf());
+    EXPECT_TRUE(
+            restarted.automation.Find(std::string(GameScene::SOUND_TOGGLE) + "/On").ActiveSelf());
 }
 
 TEST_F(GameSceneTest, CrystalPacksBoughtInTheStoreAreReported) {
@@ -111,8 +115,8 @@ TEST_F(GameSceneTest, CrystalPacksBoughtInTheStoreAreReported) {
 // Every hub widget lies on the screen and none covers another, upright and turned.
 TEST_F(GameSceneTest, HubFitsBothOrientations) {
     const std::vector<std::string_view> widgets = {
-        GameScene::CASH_TEXT,       GameScene::CRYSTALS_TEXT,  GameScene::PROGRESS_TEXT,
-        GameScene::PRODUCTION_TEXT, GameScene::CLICKER_BUTTON, GameScene::SETTINGS_BUTTON,
+            GameScene::CASH_TEXT,       GameScene::CRYSTALS_TEXT,  GameScene::PROGRESS_TEXT,
+            GameScene::PRODUCTION_TEXT, GameScene::CLICKER_BUTTON, GameScene::SETTINGS_BUTTON,
     };
     for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -121,7 +125,8 @@ TEST_F(GameSceneTest, HubFitsBothOrientations) {
         const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         std::vector<engine::Rect> rects;
         for (const std::string_view path : widgets) {
-            const engine::Rect rect = game.automation.FindWidget<engine::RectTransform>(path).ScreenRect();
+            const engine::Rect rect =
+                    game.automation.FindWidget<engine::RectTransform>(path).ScreenRect();
             EXPECT_GT(rect.width * rect.height, 0.0f) << path;
             EXPECT_EQ(rect.Intersect(screen), rect) << path;
             for (const engine::Rect& other : rects) {

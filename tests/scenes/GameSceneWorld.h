@@ -19,17 +19,21 @@ namespace tankyard::testing {
 // the game, operated by object path as the player would.
 class GameSceneWorld {
 public:
-    GameSceneWorld(engine::PreferenceStore& store, SaveBackup& backup, int screenWidth = 540, int screenHeight = 960)
+    GameSceneWorld(engine::PreferenceStore& store, SaveBackup& backup, int screenWidth = 540,
+                   int screenHeight = 960)
         : ui(headless.GetWorld()), automation(headless, ui) {
         headless.GetWorld().GetScreen().SetSize(screenWidth, screenHeight);
-        GameScene::Register(headless.GetWorld(), {store, backup, &attribution, {"developer-key", "Analytics"}});
+        GameScene::Register(headless.GetWorld(),
+                            {store, backup, &attribution, {"developer-key", "Analytics"}});
         headless.LoadScene(GameScene::NAME);
         money = headless.FindObjectOfType<MoneyController>();
         audio = headless.FindObjectOfType<AudioManager>();
         vehicles = headless.FindObjectOfType<VehicleModelsManager>();
     }
 
-    [[nodiscard]] std::string Read(std::string_view path) const { return automation.ReadText(path); }
+    [[nodiscard]] std::string Read(std::string_view path) const {
+        return automation.ReadText(path);
+    }
 
     ScopedSingletonReset singletons;
     RecordingAttributionService attribution;

@@ -1,8 +1,8 @@
 #include "services/AnalyticsReporter.h"
 
-#include <filesystem>
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -36,64 +36,112 @@ struct HubCase {
     const char* handler;
 };
 
-void PrintTo(const HubCase& hub, std::ostream* out) { *out << hub.hub; }
+void PrintTo(const HubCase& hub, std::ostream* out) {
+    *out << hub.hub;
+}
 
 // Every recorded hub with a typical parameter, and the event it must become.
 const std::vector<HubCase>& RecordedHubs() {
     static const std::vector<HubCase> cases = {
-        {"tut_step01", [] { Events::tut_step01.Raise(); }, {"tut_step01", {}}, "OnTutStep01"},
-        {"tut_step02", [] { Events::tut_step02.Raise(); }, {"tut_step02", {}}, "OnTutStep02"},
-        {"tut_step03", [] { Events::tut_step03.Raise(); }, {"tut_step03", {}}, "OnTutStep03"},
-        {"tut_step04", [] { Events::tut_step04.Raise(); }, {"tut_step04", {}}, "OnTutStep04"},
-        {"start_tankName_item_X", [] { Events::start_tankName_item_X.Raise("Tiger", 3); },
-         {"start_Tiger_item_3", {}}, "OnStartItem"},
-        {"complete_tankName_item_X", [] { Events::complete_tankName_item_X.Raise("T-34", 22); },
-         {"complete_T-34_item_22", {}}, "OnCompleteItem"},
-        {"prestige", [] { Events::prestige.Raise(); }, {"prestige", {}}, "OnPrestige"},
-        {"use_boost_xX", [] { Events::use_boost_xX.Raise(Decimal(4)); }, {"use_boost_x4", {}},
-         "OnUseBoost"},
-        {"buy_boost_xX", [] { Events::buy_boost_xX.Raise(Decimal::FromCoefficient(600, 2)); },
-         {"buy_boost_x6", {}}, "OnBuyBoost"},
-        {"ad_watched_boost", [] { Events::ad_watched_boost.Raise(); }, {"ad_watched_boost", {}},
-         "OnAdWatchedBoost"},
-        {"use_timeWarp", [] { Events::use_timeWarp.Raise(); }, {"use_timeWarp", {}},
-         "OnUseTimeWarp"},
-        {"ad_watched_timeWarp", [] { Events::ad_watched_timeWarp.Raise(); },
-         {"ad_watched_timeWarp", {}}, "OnAdWatchedTimeWarp"},
-        {"buy_timewarp_Xs", [] { Events::buy_timewarp_Xs.Raise(3600); },
-         {"buy_timewarp_3600s", {}}, "OnBuyTimeWarp"},
-        {"ad_watched_clickerUpgrade", [] { Events::ad_watched_clickerUpgrade.Raise(); },
-         {"ad_watched_clickerUpgrade", {}}, "OnAdWatchedClickerUpgrade"},
-        {"upgrade_clicker_X", [] { Events::upgrade_clicker_X.Raise(3); },
-         {"upgrade_clicker_3", {}}, "OnUpgradeClicker"},
-        {"unlock_vehicle_X", [] { Events::unlock_vehicle_X.Raise("StuG III"); },
-         {"unlock_vehicle_StuG III", {}}, "OnUnlockVehicle"},
-        {"download_start_vehicle_X", [] { Events::download_start_vehicle_X.Raise("Sherman"); },
-         {"download_start_vehicle_Sherman", {}}, "OnDownloadStartVehicle"},
-        {"ad_failed", [] { Events::ad_failed.Raise("No fill"); },
-         {"ad_failed", {{"error", "No fill"}}}, "OnAdFailed"},
-        {"ad_closed", [] { Events::ad_closed.Raise(); }, {"ad_closed", {}}, "OnAdClosed"},
-        {"buy_crystals_X", [] { Events::buy_crystals_X.Raise(500); }, {"buy_crystals_500", {}},
-         "OnBuyCrystals"},
-        {"buy_cash_X", [] { Events::buy_cash_X.Raise(BigNumber(1'500'000)); },
-         {"buy_cash_1.5M", {}}, "OnBuyCash"},
-        {"buy_offline_x4", [] { Events::buy_offline_x4.Raise(); }, {"buy_offline_x4", {}},
-         "OnBuyOfflineX4"},
-        {"ad_watched_offline_x2", [] { Events::ad_watched_offline_x2.Raise(); },
-         {"ad_watched_offline_x2", {}}, "OnAdWatchedX2"},
-        {"blitz_win_single_prize", [] { Events::blitz_win_single_prize.Raise(); },
-         {"blitz_win_single_prize", {}}, "OnBlitzWin"},
-        {"blitz_win_double_prize", [] { Events::blitz_win_double_prize.Raise(); },
-         {"blitz_win_double_prize", {}}, "OnBlitzBeatRecord"},
-        {"blitz_lose", [] { Events::blitz_lose.Raise(); }, {"blitz_lose", {}}, "OnBlitzLose"},
-        {"buy_spin_diamond", [] { Events::buy_spin_diamond.Raise(); }, {"buy_spin_diamond", {}},
-         "OnBuySpinDiamond"},
-        {"ad_watched_spin", [] { Events::ad_watched_spin.Raise(); }, {"ad_watched_spin", {}},
-         "OnAdWatchedSpin"},
-        {"spin_win_X", [] { Events::spin_win_X.Raise("crystals_5"); },
-         {"spin_win_crystals_5", {}}, "OnSpinWin"},
-        {"spin_win_X_time_warp", [] { Events::spin_win_X.Raise("timewarp_3600s"); },
-         {"spin_win_timewarp_3600s", {}}, "OnSpinWin"},
+            {"tut_step01", [] { Events::tut_step01.Raise(); }, {"tut_step01", {}}, "OnTutStep01"},
+            {"tut_step02", [] { Events::tut_step02.Raise(); }, {"tut_step02", {}}, "OnTutStep02"},
+            {"tut_step03", [] { Events::tut_step03.Raise(); }, {"tut_step03", {}}, "OnTutStep03"},
+            {"tut_step04", [] { Events::tut_step04.Raise(); }, {"tut_step04", {}}, "OnTutStep04"},
+            {"start_tankName_item_X",
+             [] { Events::start_tankName_item_X.Raise("Tiger", 3); },
+             {"start_Tiger_item_3", {}},
+             "OnStartItem"},
+            {"complete_tankName_item_X",
+             [] { Events::complete_tankName_item_X.Raise("T-34", 22); },
+             {"complete_T-34_item_22", {}},
+             "OnCompleteItem"},
+            {"prestige", [] { Events::prestige.Raise(); }, {"prestige", {}}, "OnPrestige"},
+            {"use_boost_xX",
+             [] { Events::use_boost_xX.Raise(Decimal(4)); },
+             {"use_boost_x4", {}},
+             "OnUseBoost"},
+            {"buy_boost_xX",
+             [] { Events::buy_boost_xX.Raise(Decimal::FromCoefficient(600, 2)); },
+             {"buy_boost_x6", {}},
+             "OnBuyBoost"},
+            {"ad_watched_boost",
+             [] { Events::ad_watched_boost.Raise(); },
+             {"ad_watched_boost", {}},
+             "OnAdWatchedBoost"},
+            {"use_timeWarp",
+             [] { Events::use_timeWarp.Raise(); },
+             {"use_timeWarp", {}},
+             "OnUseTimeWarp"},
+            {"ad_watched_timeWarp",
+             [] { Events::ad_watched_timeWarp.Raise(); },
+             {"ad_watched_timeWarp", {}},
+             "OnAdWatchedTimeWarp"},
+            {"buy_timewarp_Xs",
+             [] { Events::buy_timewarp_Xs.Raise(3600); },
+             {"buy_timewarp_3600s", {}},
+             "OnBuyTimeWarp"},
+            {"ad_watched_clickerUpgrade",
+             [] { Events::ad_watched_clickerUpgrade.Raise(); },
+             {"ad_watched_clickerUpgrade", {}},
+             "OnAdWatchedClickerUpgrade"},
+            {"upgrade_clicker_X",
+             [] { Events::upgrade_clicker_X.Raise(3); },
+             {"upgrade_clicker_3", {}},
+             "OnUpgradeClicker"},
+            {"unlock_vehicle_X",
+             [] { Events::unlock_vehicle_X.Raise("StuG III"); },
+             {"unlock_vehicle_StuG III", {}},
+             "OnUnlockVehicle"},
+            {"download_start_vehicle_X",
+             [] { Events::download_start_vehicle_X.Raise("Sherman"); },
+             {"download_start_vehicle_Sherman", {}},
+             "OnDownloadStartVehicle"},
+            {"ad_failed",
+             [] { Events::ad_failed.Raise("No fill"); },
+             {"ad_failed", {{"error", "No fill"}}},
+             "OnAdFailed"},
+            {"ad_closed", [] { Events::ad_closed.Raise(); }, {"ad_closed", {}}, "OnAdClosed"},
+            {"buy_crystals_X",
+             [] { Events::buy_crystals_X.Raise(500); },
+             {"buy_crystals_500", {}},
+             "OnBuyCrystals"},
+            {"buy_cash_X",
+             [] { Events::buy_cash_X.Raise(BigNumber(1'500'000)); },
+             {"buy_cash_1.5M", {}},
+             "OnBuyCash"},
+            {"buy_offline_x4",
+             [] { Events::buy_offline_x4.Raise(); },
+             {"buy_offline_x4", {}},
+             "OnBuyOfflineX4"},
+            {"ad_watched_offline_x2",
+             [] { Events::ad_watched_offline_x2.Raise(); },
+             {"ad_watched_offline_x2", {}},
+             "OnAdWatchedX2"},
+            {"blitz_win_single_prize",
+             [] { Events::blitz_win_single_prize.Raise(); },
+             {"blitz_win_single_prize", {}},
+             "OnBlitzWin"},
+            {"blitz_win_double_prize",
+             [] { Events::blitz_win_double_prize.Raise(); },
+             {"blitz_win_double_prize", {}},
+             "OnBlitzBeatRecord"},
+            {"blitz_lose", [] { Events::blitz_lose.Raise(); }, {"blitz_lose", {}}, "OnBlitzLose"},
+            {"buy_spin_diamond",
+             [] { Events::buy_spin_diamond.Raise(); },
+             {"buy_spin_diamond", {}},
+             "OnBuySpinDiamond"},
+            {"ad_watched_spin",
+             [] { Events::ad_watched_spin.Raise(); },
+             {"ad_watched_spin", {}},
+             "OnAdWatchedSpin"},
+            {"spin_win_X",
+             [] { Events::spin_win_X.Raise("crystals_5"); },
+             {"spin_win_crystals_5", {}},
+             "OnSpinWin"},
+            {"spin_win_X_time_warp",
+             [] { Events::spin_win_X.Raise("timewarp_3600s"); },
+             {"spin_win_timewarp_3600s", {}},
+             "OnSpinWin"},
     };
     return cases;
 }
@@ -156,7 +204,7 @@ TEST_F(AnalyticsReporterTest, InitialisesTheServiceWithTheSettingsWhenItStarts) 
 
     EXPECT_EQ(service_.DeveloperKeys(), std::vector<std::string>{SETTINGS.developerKey});
     const std::vector<RecordingAttributionService::InitCall> expected = {
-        {SETTINGS.developerKey, SETTINGS.callbackObjectName}};
+            {SETTINGS.developerKey, SETTINGS.callbackObjectName}};
     EXPECT_EQ(service_.InitCalls(), expected);
 }
 
@@ -186,10 +234,10 @@ TEST(AnalyticsReporterSettingsTest, WarnsAboutEachMissingSettingAndGoesOn) {
         bool keyWarning;
         bool callbackWarning;
     } cases[] = {
-        {SETTINGS, false, false},
-        {{"", SETTINGS.callbackObjectName}, true, false},
-        {{SETTINGS.developerKey, ""}, false, true},
-        {{"", ""}, true, true},
+            {SETTINGS, false, false},
+            {{"", SETTINGS.callbackObjectName}, true, false},
+            {{SETTINGS.developerKey, ""}, false, true},
+            {{"", ""}, true, true},
     };
     for (const auto& c : cases) {
         RecordingAttributionService service;

@@ -24,7 +24,7 @@ protected:
             engine::GameObject& root = scene.CreateRoot("Audio");
             manager_ = &root.AddComponent<AudioManager>();
             manager_->SetMusic(
-                {AddSource(root, "HubMusic", true), AddSource(root, "BattleMusic", true)});
+                    {AddSource(root, "HubMusic", true), AddSource(root, "BattleMusic", true)});
             manager_->SetSounds({AddSource(root, "BuyUpgradeSound", false),
                                  AddSource(root, "WheelSpinSound", false)});
             if (configure) {
@@ -133,10 +133,10 @@ TEST_F(AudioManagerTest, UnknownNamesAreLoggedAsSceneErrorsAndPlayNothing) {
         std::function<void(AudioManager&)> play;
         const char* message;
     } cases[] = {
-        {"PlaySound", [](AudioManager& m) { m.PlaySound("buyupgradesound"); },
-         "AudioManager :: No sound named 'buyupgradesound' is set in the scene."},
-        {"PlayMusic", [](AudioManager& m) { m.PlayMusic("MenuMusic"); },
-         "AudioManager :: No music track named 'MenuMusic' is set in the scene."},
+            {"PlaySound", [](AudioManager& m) { m.PlaySound("buyupgradesound"); },
+             "AudioManager :: No sound named 'buyupgradesound' is set in the scene."},
+            {"PlayMusic", [](AudioManager& m) { m.PlayMusic("MenuMusic"); },
+             "AudioManager :: No music track named 'MenuMusic' is set in the scene."},
     };
     for (const auto& c : cases) {
         c.play(*manager_);

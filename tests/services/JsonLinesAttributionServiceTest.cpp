@@ -106,7 +106,7 @@ struct UnwritableCase {
 };
 
 class JsonLinesUnwritableFileTest : public JsonLinesAttributionServiceTest,
-                                 public ::testing::WithParamInterface<UnwritableCase> {};
+                                    public ::testing::WithParamInterface<UnwritableCase> {};
 
 TEST_P(JsonLinesUnwritableFileTest, LogsTheEventAndGoesOn) {
     const std::filesystem::path file = GetParam().prepare(folder_.Path());
@@ -118,20 +118,23 @@ TEST_P(JsonLinesUnwritableFileTest, LogsTheEventAndGoesOn) {
     EXPECT_TRUE(sink_->Contains(LogLevel::Error, "\"name\":\"spin_win_crystals_5\""));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, JsonLinesUnwritableFileTest,
-    ::testing::Values(
-        UnwritableCase{"FolderIsAFile",
-                       [](const std::filesystem::path& folder) {
-                           std::ofstream(folder / "state") << "not a folder";
-                           return folder / "state" / "analytics.jsonl";
-                       }},
-        UnwritableCase{"FileIsAFolder",
-                       [](const std::filesystem::path& folder) {
-                           std::filesystem::create_directories(folder / "analytics.jsonl");
-                           return folder / "analytics.jsonl";
-                       }}),
-    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.description; });
+INSTANTIATE_TEST_SUITE_P(Layouts, JsonLinesUnwritableFileTest,
+                         ::testing::Values(UnwritableCase{"FolderIsAFile",
+                                                          [](const std::filesystem::path& folder) {
+                                                              std::ofstream(folder / "state")
+                                                                      << "not a folder";
+                                                              return folder / "state" /
+                                                                     "analytics.jsonl";
+                                                          }},
+                                           UnwritableCase{"FileIsAFolder",
+                                                          [](const std::filesystem::path& folder) {
+                                                              std::filesystem::create_directories(
+                                                                      folder / "analytics.jsonl");
+                                                              return folder / "analytics.jsonl";
+                                                          }}),
+                         [](const ::testing::TestParamInfo<UnwritableCase>& info) {
+                             return info.param.description;
+                         });
 
 TEST(JsonLinesAttributionServiceTimeTest, FormatsTicksAsIso8601Utc) {
     constexpr std::int64_t DAY = 864'000'000'000;
@@ -139,12 +142,12 @@ TEST(JsonLinesAttributionServiceTimeTest, FormatsTicksAsIso8601Utc) {
         std::int64_t ticks;
         const char* expected;
     } cases[] = {
-        {0, "0001-01-01T00:00:00.0000000Z"},
-        {engine::Clock::UNIX_EPOCH_TICKS, "1970-01-01T00:00:00.0000000Z"},
-        {engine::Clock::UNIX_EPOCH_TICKS - 1, "1969-12-31T23:59:59.9999999Z"},
-        {engine::FakeClock::DEFAULT_START_TICKS + 59 * DAY + 36'610'000'001,
-         "2025-03-01T01:01:01.0000001Z"},
-        {engine::FakeClock::DEFAULT_START_TICKS - 307 * DAY, "2024-02-29T00:00:00.0000000Z"},
+            {0, "0001-01-01T00:00:00.0000000Z"},
+            {engine::Clock::UNIX_EPOCH_TICKS, "1970-01-01T00:00:00.0000000Z"},
+            {engine::Clock::UNIX_EPOCH_TICKS - 1, "1969-12-31T23:59:59.9999999Z"},
+            {engine::FakeClock::DEFAULT_START_TICKS + 59 * DAY + 36'610'000'001,
+             "2025-03-01T01:01:01.0000001Z"},
+            {engine::FakeClock::DEFAULT_START_TICKS - 307 * DAY, "2024-02-29T00:00:00.0000000Z"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(JsonLinesAttributionService::FormatUtcTicks(c.ticks), c.expected) << c.ticks;

@@ -94,8 +94,14 @@ TEST_F(UISettingsTest, ClickingAToggleFlipsItsSwitchAndTheWindowShowsIt) {
         const char* toggle;
         std::function<bool(const AudioManager&)> isOn;
     } cases[] = {
-        {"Music", [](const AudioManager& m) { return m.IsMusicOn(); }},
-        {"Sound", [](const AudioManager& m) { return m.IsSoundOn(); }},
+            {"Music",
+             [](const AudioManager& m) {
+                 return m.IsMusicOn();
+             }},
+            {"Sound",
+             [](const AudioManager& m) {
+                 return m.IsSoundOn();
+             }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(c.toggle), "On") << c.toggle;

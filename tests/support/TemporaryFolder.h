@@ -12,9 +12,9 @@ namespace tankyard {
 // object goes. Shared by every suite that needs real files.
 class TemporaryFolder {
 public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tankyard-test-XXXXXX").string();
+    TemporaryFolder() {
+        std::string pattern =
+                (std::filesystem::temp_directory_path() / "tankyard-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot create a temporary folder from " + pattern);
         }
@@ -22,8 +22,7 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder()
-    {
+    ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }

@@ -21,8 +21,8 @@ class VehicleModelsManagerTest : public testing::Test {
 protected:
     VehiclePartModel& TigerPart(int32_t id) {
         return manager.VehicleModels()
-            .At(VehicleType::TIGER)
-            .parts()[static_cast<std::size_t>(id - 1)];
+                .At(VehicleType::TIGER)
+                .parts()[static_cast<std::size_t>(id - 1)];
     }
 
     VehicleModelsManager manager{AllIcons()};
@@ -73,21 +73,22 @@ TEST_F(VehicleModelsManagerTest, RequirementFlagsFollowTheRequirementOrder) {
         std::vector<bool> turretBaseFlags;
     };
     const Case cases[] = {
-        {200, 99, {true, false}},
-        {200, 100, {true, true}},
-        {199, 1000, {false, true}},
+            {200, 99, {true, false}},
+            {200, 100, {true, true}},
+            {199, 1000, {false, true}},
     };
     for (const Case& c : cases) {
         TigerPart(1).SetStage(c.transmissionStage);
         TigerPart(2).SetStage(c.engineStage);
         EXPECT_EQ(manager.PartRequirementsMet(TigerPart(3)), c.turretBaseFlags)
-            << c.transmissionStage << ", " << c.engineStage;
+                << c.transmissionStage << ", " << c.engineStage;
     }
     EXPECT_EQ(manager.PartRequirementsMet(TigerPart(1)), std::vector<bool>{true});
 }
 
 TEST_F(VehicleModelsManagerTest, LastPartWaitsForEveryEarlierPart) {
-    for (int32_t id = 1; id <= 21; ++id) TigerPart(id).SetStage(TigerPart(id).StagesCount());
+    for (int32_t id = 1; id <= 21; ++id)
+        TigerPart(id).SetStage(TigerPart(id).StagesCount());
     TigerPart(7).SetStage(TigerPart(7).StagesCount() - 1);
 
     std::vector<bool> expected(21, true);
@@ -103,12 +104,13 @@ TEST_F(VehicleModelsManagerTest, RequirementsAreCheckedWithinThePartsOwnVehicle)
 }
 
 TEST_F(VehicleModelsManagerTest, ResetVehiclesClosesAllButTheTigerAndKeepsParts) {
-    for (auto& entry : manager.VehicleModels()) entry.model.isOpen = true;
+    for (auto& entry : manager.VehicleModels())
+        entry.model.isOpen = true;
     TigerPart(1).SetStage(300);
     manager.ResetVehicles();
     for (const auto& entry : manager.VehicleModels()) {
         EXPECT_EQ(entry.model.isOpen, entry.vehicleType == VehicleType::TIGER)
-            << VehicleTypeName(entry.vehicleType);
+                << VehicleTypeName(entry.vehicleType);
     }
     EXPECT_EQ(TigerPart(1).Stage(), 300);
 }

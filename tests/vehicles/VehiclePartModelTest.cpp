@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t TRANSMISSION = 1;  // 1000 stages priced 2, 2, 2, 3, 3, 3, ... up to 401
 constexpr int32_t ENGINE = 2;        // production 2 per stage
 
-BigNumber Amount(const char* decimal) { return BigNumber(Decimal::Parse(decimal)); }
+BigNumber Amount(const char* decimal) {
+    return BigNumber(Decimal::Parse(decimal));
+}
 
 TEST(VehiclePartModel, BindsToTheDesignPartAtItsId) {
     const VehiclePartModel engine(ENGINE, VehicleType::TIGER);
@@ -49,8 +51,8 @@ TEST(VehiclePartModel, ProductionAppliesTheBonusOfTheCurrentLevelOnly) {
         const char* nextStageProduction;
     };
     const Case cases[] = {
-        {0, "20", "22"},   {1, "21", "23.1"}, {2, "22", "24.2"},
-        {3, "23", "25.3"}, {4, "24", "26.4"}, {5, "25", "27.5"},
+            {0, "20", "22"},   {1, "21", "23.1"}, {2, "22", "24.2"},
+            {3, "23", "25.3"}, {4, "24", "26.4"}, {5, "25", "27.5"},
     };
     for (const Case& c : cases) {
         // Both orders of writing, as the save loader writes the stage first and a shop the level.
@@ -64,7 +66,7 @@ TEST(VehiclePartModel, ProductionAppliesTheBonusOfTheCurrentLevelOnly) {
         EXPECT_EQ(stageFirst.Production(), Amount(c.production)) << "level " << c.upgradeLevel;
         EXPECT_EQ(levelFirst.Production(), Amount(c.production)) << "level " << c.upgradeLevel;
         EXPECT_EQ(stageFirst.CalculateNextStageProduction(), Amount(c.nextStageProduction))
-            << "level " << c.upgradeLevel;
+                << "level " << c.upgradeLevel;
     }
 }
 
@@ -82,23 +84,24 @@ TEST(VehiclePartModel, BuildCostSumsTheNextStagePrices) {
         BigNumber cost;
     };
     const Case cases[] = {
-        {0, 3, 6},
-        {0, 4, 9},
-        {0, 0, 0},
-        {0, -1, 0},
-        {0, 1000, 201201},
-        {2, 2, 5},
-        {999, 10, 401},
-        {1000, 1, 0},
-        // A stage outside the part, as a damaged save could hold, must not read past the prices.
-        {1200, 5, 0},
-        {-3, 2, 4},
+            {0, 3, 6},
+            {0, 4, 9},
+            {0, 0, 0},
+            {0, -1, 0},
+            {0, 1000, 201201},
+            {2, 2, 5},
+            {999, 10, 401},
+            {1000, 1, 0},
+            // A stage outside the part, as a damaged save could hold, must not read past the
+            // prices.
+            {1200, 5, 0},
+            {-3, 2, 4},
     };
     VehiclePartModel transmission(TRANSMISSION, VehicleType::TIGER);
     for (const Case& c : cases) {
         transmission.SetStage(c.stage);
         EXPECT_EQ(transmission.CalculateBuildCost(c.amount), c.cost)
-            << "stage " << c.stage << " amount " << c.amount;
+                << "stage " << c.stage << " amount " << c.amount;
     }
 }
 
@@ -110,22 +113,22 @@ TEST(VehiclePartModel, BuildAmountCountsAffordableStagesAndLeavesTheirPrice) {
         BigNumber moneyAfter;
     };
     const Case cases[] = {
-        {0, 5, 2, 4},
-        // A sum exactly equal to the money is affordable.
-        {0, 6, 3, 6},
-        // Not even one stage: the price of that stage is left as the price to reach.
-        {0, 1, 0, 2},
-        {0, 1'000'000, 1000, 201201},
-        {999, 1000, 1, 401},
-        {1000, 1000, 0, 0},
-        {1200, 1000, 0, 0},
+            {0, 5, 2, 4},
+            // A sum exactly equal to the money is affordable.
+            {0, 6, 3, 6},
+            // Not even one stage: the price of that stage is left as the price to reach.
+            {0, 1, 0, 2},
+            {0, 1'000'000, 1000, 201201},
+            {999, 1000, 1, 401},
+            {1000, 1000, 0, 0},
+            {1200, 1000, 0, 0},
     };
     VehiclePartModel transmission(TRANSMISSION, VehicleType::TIGER);
     for (const Case& c : cases) {
         transmission.SetStage(c.stage);
         BigNumber money = c.money;
         EXPECT_EQ(transmission.CalculateBuildAmount(money), c.amount)
-            << "stage " << c.stage << " money " << c.money.ToString();
+                << "stage " << c.stage << " money " << c.money.ToString();
         EXPECT_EQ(money, c.moneyAfter) << "stage " << c.stage << " money " << c.money.ToString();
     }
 }

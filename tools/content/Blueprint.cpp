@@ -12,11 +12,17 @@ float Linear(int channel) {
 
 }  // namespace
 
-glm::vec3 Srgb(int red, int green, int blue) { return {Linear(red), Linear(green), Linear(blue)}; }
+glm::vec3 Srgb(int red, int green, int blue) {
+    return {Linear(red), Linear(green), Linear(blue)};
+}
 
 Palette StandardPalette(glm::vec3 paint, glm::vec3 accent) {
-    return {
-        paint, accent, Srgb(64, 63, 62), Srgb(38, 37, 36), Srgb(201, 160, 72), Srgb(150, 74, 52)};
+    return {paint,
+            accent,
+            Srgb(64, 63, 62),
+            Srgb(38, 37, 36),
+            Srgb(201, 160, 72),
+            Srgb(150, 74, 52)};
 }
 
 }  // namespace tankyard

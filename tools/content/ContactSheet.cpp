@@ -19,8 +19,8 @@ constexpr int TEXT_SCALE = 3;
 
 void Blend(uint8_t* target, const uint8_t* colour, float alpha) {
     for (int c = 0; c < 3; ++c) {
-        const float mixed =
-            static_cast<float>(target[c]) * (1.0f - alpha) + static_cast<float>(colour[c]) * alpha;
+        const float mixed = static_cast<float>(target[c]) * (1.0f - alpha) +
+                            static_cast<float>(colour[c]) * alpha;
         target[c] = static_cast<uint8_t>(std::lround(mixed));
     }
     target[3] = 255;

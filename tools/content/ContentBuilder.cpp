@@ -46,7 +46,7 @@ void WriteIcons(const ProceduralVehicle& vehicle, const std::filesystem::path& d
             }
         }
         const std::vector<uint8_t> png =
-            PieceRenderer::Render(pieces, vehicle.palette, view).EncodePng();
+                PieceRenderer::Render(pieces, vehicle.palette, view).EncodePng();
         WriteFile(directory / ContentBuilder::IconPath(vehicle.type, part.id, part.name),
                   png.data(), png.size());
     }

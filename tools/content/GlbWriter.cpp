@@ -14,7 +14,9 @@ namespace {
 
 using tinygltf::Value;
 
-std::string Key(std::string_view key) { return std::string(key); }
+std::string Key(std::string_view key) {
+    return std::string(key);
+}
 
 const char* FinishName(Finish finish) {
     switch (finish) {
@@ -90,8 +92,9 @@ private:
         blueprint.pbrMetallicRoughness.roughnessFactor = 1.0;
         blueprint.emissiveFactor = {0.05, 0.2, 0.5};
         blueprint.alphaMode = "BLEND";
-        blueprint.extras = Value(Value::Object{
-            {Key(ContentFormat::SHADER_KEY), Value(std::string(ContentFormat::BLUEPRINT_SHADER))}});
+        blueprint.extras =
+                Value(Value::Object{{Key(ContentFormat::SHADER_KEY),
+                                     Value(std::string(ContentFormat::BLUEPRINT_SHADER))}});
         model_.materials.push_back(blueprint);
         for (Finish finish : UsedFinishes()) {
             MaterialIndices indices;
@@ -130,7 +133,7 @@ private:
         tinygltf::Material material;
         const bool construction = shader == ContentFormat::DISSOLVE_SHADER;
         material.name =
-            std::string(construction ? "Construction " : "Finished ") + FinishName(finish);
+                std::string(construction ? "Construction " : "Finished ") + FinishName(finish);
         material.pbrMetallicRoughness.baseColorFactor = {colour.r, colour.g, colour.b, 1.0};
         material.pbrMetallicRoughness.metallicFactor = metallic;
         material.pbrMetallicRoughness.roughnessFactor = roughness;
@@ -139,8 +142,8 @@ private:
             // The glow colour of the dissolving edge; the game drives its strength.
             material.emissiveFactor = {1.0, 0.55, 0.15};
             extras[Key(ContentFormat::FLOAT_PROPERTIES_KEY)] =
-                Value(Value::Object{{Key(ContentFormat::DISSOLVE_PROPERTY), Value(0.0)},
-                                    {Key(ContentFormat::GLOW_PROPERTY), Value(0.0)}});
+                    Value(Value::Object{{Key(ContentFormat::DISSOLVE_PROPERTY), Value(0.0)},
+                                        {Key(ContentFormat::GLOW_PROPERTY), Value(0.0)}});
         }
         material.extras = Value(std::move(extras));
         model_.materials.push_back(material);
@@ -163,9 +166,9 @@ private:
 
     Value PartExtras(const ProceduralPart& part) const {
         return Value(
-            Value::Object{{Key(ContentFormat::PART_ID_KEY), Value(static_cast<int>(part.id))},
-                          {Key(ContentFormat::VEHICLE_TYPE_KEY),
-                           Value(std::string(VehicleTypeName(vehicle_.type)))}});
+                Value::Object{{Key(ContentFormat::PART_ID_KEY), Value(static_cast<int>(part.id))},
+                              {Key(ContentFormat::VEHICLE_TYPE_KEY),
+                               Value(std::string(VehicleTypeName(vehicle_.type)))}});
     }
 
     int AddPiece(const ProceduralPart& part, const ProceduralPiece& piece,
@@ -186,7 +189,7 @@ private:
         }
         Value::Object extras = PartExtras(part).Get<Value::Object>();
         extras[Key(ContentFormat::STAGE_MATERIALS_KEY)] =
-            Value(Value::Array{Value(blueprint), Value(construction), Value(finished)});
+                Value(Value::Array{Value(blueprint), Value(construction), Value(finished)});
         extras[Key(ContentFormat::MIN_DISSOLVE_KEY)] = Value(GlbWriter::MIN_DISSOLVE);
         extras[Key(ContentFormat::MAX_DISSOLVE_KEY)] = Value(GlbWriter::MAX_DISSOLVE);
         node.extras = Value(std::move(extras));
@@ -250,7 +253,7 @@ private:
         }
         tinygltf::Accessor accessor;
         accessor.bufferView =
-            AddView(values.data(), values.size() * sizeof(float), TINYGLTF_TARGET_ARRAY_BUFFER);
+                AddView(values.data(), values.size() * sizeof(float), TINYGLTF_TARGET_ARRAY_BUFFER);
         accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
         accessor.type = TINYGLTF_TYPE_VEC3;
         accessor.count = vectors.size();

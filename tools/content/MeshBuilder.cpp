@@ -100,7 +100,7 @@ MeshBuilder& MeshBuilder::Box(glm::vec3 centre, glm::vec3 size) {
 MeshBuilder& MeshBuilder::Hexahedron(const std::array<glm::vec3, 8>& k) {
     const glm::vec3 centre = Centroid({k.begin(), k.end()});
     const std::array<std::array<int, 4>, 6> faces{
-        {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
+            {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}}};
     for (const auto& face : faces) {
         const std::vector<glm::vec3> polygon{k[face[0]], k[face[1]], k[face[2]], k[face[3]]};
         Flat(polygon, Centroid(polygon) - centre);
@@ -119,8 +119,8 @@ MeshBuilder& MeshBuilder::Cylinder(glm::vec3 centre, Axis axis, float radius, fl
     std::vector<glm::vec3> endCap;
     std::vector<glm::vec3> radial;
     for (int i = 0; i < segments; ++i) {
-        const float angle =
-            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                            static_cast<float>(segments);
         radial.push_back(frame.u * std::cos(angle) + frame.v * std::sin(angle));
         startCap.push_back(start + radial.back() * r0);
         endCap.push_back(end + radial.back() * r1);
@@ -237,7 +237,9 @@ MeshBuilder& MeshBuilder::Belt(const std::vector<glm::vec2>& zyPoints, float thi
         const glm::vec2 n = glm::normalize(edgeNormals[i] + edgeNormals[(i + count - 1) % count]);
         inner.push_back(outer[i] - n * thickness);
     }
-    auto at = [](glm::vec2 p, float x) { return glm::vec3(x, p.y, p.x); };
+    auto at = [](glm::vec2 p, float x) {
+        return glm::vec3(x, p.y, p.x);
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = (i + 1) % count;
         const glm::vec3 out(0.0f, edgeNormals[i].y, edgeNormals[i].x);
@@ -306,7 +308,7 @@ PartMesh MeshBuilder::Build() const {
             const glm::vec3& n = source.normals[index];
             const std::array<float, 6> key{p.x, p.y, p.z, n.x, n.y, n.z};
             const auto [entry, added] =
-                shared.emplace(key, static_cast<uint32_t>(primitive.positions.size()));
+                    shared.emplace(key, static_cast<uint32_t>(primitive.positions.size()));
             if (added) {
                 primitive.positions.push_back(p);
                 primitive.normals.push_back(n);
@@ -351,7 +353,7 @@ std::vector<glm::vec2> MeshBuilder::RoundedRectangle(glm::vec2 centre, glm::vec2
     std::vector<glm::vec2> points;
     for (int corner = 0; corner < 4; ++corner) {
         const glm::vec2 cornerCentre =
-            centre + corners[static_cast<std::size_t>(corner)] * (halfSize - glm::vec2(radius));
+                centre + corners[static_cast<std::size_t>(corner)] * (halfSize - glm::vec2(radius));
         for (int i = 0; i <= cornerSegments; ++i) {
             const float angle = std::numbers::pi_v<float> * 0.5f *
                                 (static_cast<float>(corner) +

@@ -54,9 +54,9 @@ Bounds ScreenBounds(const std::vector<const ProceduralPiece*>& pieces, const Cam
 
 glm::vec3 Shade(glm::vec3 base, glm::vec3 normal, const Camera& camera, float shininess) {
     const glm::vec3 key =
-        glm::normalize(-0.35f * camera.right + 0.8f * camera.up - 0.45f * camera.forward);
+            glm::normalize(-0.35f * camera.right + 0.8f * camera.up - 0.45f * camera.forward);
     const glm::vec3 fill =
-        glm::normalize(0.7f * camera.right + 0.1f * camera.up - 0.5f * camera.forward);
+            glm::normalize(0.7f * camera.right + 0.1f * camera.up - 0.5f * camera.forward);
     const float sky = 0.5f + 0.5f * normal.y;
     const float diffuse = 0.95f * std::max(0.0f, glm::dot(normal, key)) +
                           0.25f * std::max(0.0f, glm::dot(normal, fill)) + 0.18f + 0.22f * sky;
@@ -94,8 +94,8 @@ RgbaImage PieceRenderer::Render(const std::vector<const ProceduralPiece*>& piece
     const Camera camera = MakeCamera(view);
     const Bounds bounds = ScreenBounds(pieces, camera);
     const float scale =
-        (view.pixelsPerMetre > 0.0f ? view.pixelsPerMetre : FitScale(pieces, view)) *
-        static_cast<float>(view.supersampling);
+            (view.pixelsPerMetre > 0.0f ? view.pixelsPerMetre : FitScale(pieces, view)) *
+            static_cast<float>(view.supersampling);
     const glm::vec2 centre = (bounds.low + bounds.high) * 0.5f;
     const glm::vec2 imageCentre(static_cast<float>(view.width * view.supersampling) * 0.5f,
                                 static_cast<float>(view.height * view.supersampling) * 0.5f);
@@ -112,7 +112,7 @@ RgbaImage PieceRenderer::Render(const std::vector<const ProceduralPiece*>& piece
                 const glm::vec2 pixel = (s - centre) * scale + imageCentre;
                 screen.emplace_back(pixel.x, pixel.y, glm::dot(p, camera.forward));
                 colours.push_back(
-                    Shade(base, primitive.normals[i], camera, Shininess(primitive.finish)));
+                        Shade(base, primitive.normals[i], camera, Shininess(primitive.finish)));
             }
             for (std::size_t i = 0; i + 2 < primitive.indices.size(); i += 3) {
                 const uint32_t a = primitive.indices[i];

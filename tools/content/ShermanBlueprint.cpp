@@ -52,16 +52,16 @@ constexpr HullSection HULL[] = {{1.3f, 2.52f, -2.9f, 1.31f, 0.2f},
 PartMesh TopHull() {
     std::vector<MeshBuilder::Section> sections;
     for (const HullSection& s : HULL) {
-        sections.push_back(
-            {MeshBuilder::RoundedRectangle({0, (s.front + s.rear) * 0.5f},
-                                           {s.halfWidth, (s.front - s.rear) * 0.5f}, s.radius, 4),
-             s.y});
+        sections.push_back({MeshBuilder::RoundedRectangle({0, (s.front + s.rear) * 0.5f},
+                                                          {s.halfWidth, (s.front - s.rear) * 0.5f},
+                                                          s.radius, 4),
+                            s.y});
     }
     MeshBuilder b;
     b.Use(Finish::PAINT).Loft(sections, true);
     b.Use(Finish::ACCENT)
-        .Box({0, 2.02f, -2.0f}, {1.5f, 0.05f, 0.9f})
-        .Cylinder({0.55f, 2.02f, 0.95f}, Axis::Y, 0.2f, 0.06f, 14);
+            .Box({0, 2.02f, -2.0f}, {1.5f, 0.05f, 0.9f})
+            .Cylinder({0.55f, 2.02f, 0.95f}, Axis::Y, 0.2f, 0.06f, 14);
     return b.Build();
 }
 
@@ -70,14 +70,14 @@ PartMesh FrontPlate() {
     const HullSection& high = HULL[3];
     MeshBuilder b;
     b.Use(Finish::PAINT)
-        .Hexahedron({glm::vec3(-1.05f, low.y + 0.02f, low.front - 0.02f),
-                     glm::vec3(1.05f, low.y + 0.02f, low.front - 0.02f),
-                     glm::vec3(1.05f, low.y + 0.05f, low.front + 0.05f),
-                     glm::vec3(-1.05f, low.y + 0.05f, low.front + 0.05f),
-                     glm::vec3(-0.85f, high.y - 0.04f, high.front - 0.02f),
-                     glm::vec3(0.85f, high.y - 0.04f, high.front - 0.02f),
-                     glm::vec3(0.85f, high.y - 0.01f, high.front + 0.05f),
-                     glm::vec3(-0.85f, high.y - 0.01f, high.front + 0.05f)});
+            .Hexahedron({glm::vec3(-1.05f, low.y + 0.02f, low.front - 0.02f),
+                         glm::vec3(1.05f, low.y + 0.02f, low.front - 0.02f),
+                         glm::vec3(1.05f, low.y + 0.05f, low.front + 0.05f),
+                         glm::vec3(-1.05f, low.y + 0.05f, low.front + 0.05f),
+                         glm::vec3(-0.85f, high.y - 0.04f, high.front - 0.02f),
+                         glm::vec3(0.85f, high.y - 0.04f, high.front - 0.02f),
+                         glm::vec3(0.85f, high.y - 0.01f, high.front + 0.05f),
+                         glm::vec3(-0.85f, high.y - 0.01f, high.front + 0.05f)});
     // The driver's and co-driver's hoods stand out of the glacis.
     for (int side = -1; side <= 1; side += 2) {
         const float x = static_cast<float>(side) * 0.5f;
@@ -90,15 +90,16 @@ PartMesh FrontPlate() {
 PartMesh RearPlate(const TankLayout& l) {
     MeshBuilder b;
     b.Use(Finish::PAINT)
-        .Hexahedron(
-            {glm::vec3(-1.05f, l.bellyY + 0.1f, -2.88f), glm::vec3(1.05f, l.bellyY + 0.1f, -2.88f),
-             glm::vec3(1.05f, l.bellyY + 0.1f, -2.8f), glm::vec3(-1.05f, l.bellyY + 0.1f, -2.8f),
-             glm::vec3(-1.05f, 1.95f, -2.95f), glm::vec3(1.05f, 1.95f, -2.95f),
-             glm::vec3(1.05f, 1.95f, -2.87f), glm::vec3(-1.05f, 1.95f, -2.87f)});
+            .Hexahedron({glm::vec3(-1.05f, l.bellyY + 0.1f, -2.88f),
+                         glm::vec3(1.05f, l.bellyY + 0.1f, -2.88f),
+                         glm::vec3(1.05f, l.bellyY + 0.1f, -2.8f),
+                         glm::vec3(-1.05f, l.bellyY + 0.1f, -2.8f),
+                         glm::vec3(-1.05f, 1.95f, -2.95f), glm::vec3(1.05f, 1.95f, -2.95f),
+                         glm::vec3(1.05f, 1.95f, -2.87f), glm::vec3(-1.05f, 1.95f, -2.87f)});
     b.Use(Finish::ACCENT)
-        .Box({0, 1.45f, -2.95f}, {1.4f, 0.5f, 0.06f})
-        .Box({-0.7f, 0.65f, -2.92f}, {0.15f, 0.15f, 0.15f})
-        .Box({0.7f, 0.65f, -2.92f}, {0.15f, 0.15f, 0.15f});
+            .Box({0, 1.45f, -2.95f}, {1.4f, 0.5f, 0.06f})
+            .Box({-0.7f, 0.65f, -2.92f}, {0.15f, 0.15f, 0.15f})
+            .Box({0.7f, 0.65f, -2.92f}, {0.15f, 0.15f, 0.15f});
     return b.Build();
 }
 
@@ -108,8 +109,8 @@ PartMesh BottomHull(const TankLayout& l) {
     // The rounded cast nose over the final drives.
     b.Use(Finish::PAINT).Cylinder({0, 0.86f, 2.56f}, Axis::X, 0.5f, l.InnerX() * 2.0f + 0.3f, 24);
     b.Use(Finish::ACCENT)
-        .Cylinder({-l.InnerX() - 0.18f, 0.86f, 2.56f}, Axis::X, 0.34f, 0.1f, 18)
-        .Cylinder({l.InnerX() + 0.18f, 0.86f, 2.56f}, Axis::X, 0.34f, 0.1f, 18);
+            .Cylinder({-l.InnerX() - 0.18f, 0.86f, 2.56f}, Axis::X, 0.34f, 0.1f, 18)
+            .Cylinder({l.InnerX() + 0.18f, 0.86f, 2.56f}, Axis::X, 0.34f, 0.1f, 18);
     return b.Build();
 }
 
@@ -127,16 +128,16 @@ PartMesh Turret() {
     std::vector<MeshBuilder::Section> sections;
     for (const Ring& ring : RINGS) {
         sections.push_back(
-            {MeshBuilder::RoundedRectangle({0, TURRET_Z}, {ring.halfX, ring.halfZ},
-                                           std::min(ring.halfX, ring.halfZ) * 0.92f, 5),
-             ring.y});
+                {MeshBuilder::RoundedRectangle({0, TURRET_Z}, {ring.halfX, ring.halfZ},
+                                               std::min(ring.halfX, ring.halfZ) * 0.92f, 5),
+                 ring.y});
     }
     MeshBuilder b;
     b.Use(Finish::PAINT).Loft(sections, true);
     b.Use(Finish::ACCENT)
-        .Cylinder({0.35f, 2.9f, TURRET_Z - 0.3f}, Axis::Y, 0.3f, 0.16f, 18)
-        .Box({-0.4f, 2.83f, TURRET_Z - 0.1f}, {0.4f, 0.05f, 0.5f})
-        .Box({0, 2.35f, TURRET_Z - 1.05f}, {0.9f, 0.3f, 0.2f});
+            .Cylinder({0.35f, 2.9f, TURRET_Z - 0.3f}, Axis::Y, 0.3f, 0.16f, 18)
+            .Box({-0.4f, 2.83f, TURRET_Z - 0.1f}, {0.4f, 0.05f, 0.5f})
+            .Box({0, 2.35f, TURRET_Z - 1.05f}, {0.9f, 0.3f, 0.2f});
     return b.Build();
 }
 
@@ -152,35 +153,35 @@ PartShapes::Pieces Bogies(const TankLayout& l) {
     MeshBuilder b;
     b.Use(Finish::ACCENT).Box({0, l.WheelY() + 0.22f, 0}, {0.2f, 0.36f, 0.5f});
     b.Use(Finish::PAINT)
-        .Hexahedron({glm::vec3(-0.05f, l.WheelY() - 0.04f, -BOGIE_HALF_SPAN),
-                     glm::vec3(0.05f, l.WheelY() - 0.04f, -BOGIE_HALF_SPAN),
-                     glm::vec3(0.05f, l.WheelY() + 0.1f, -0.05f),
-                     glm::vec3(-0.05f, l.WheelY() + 0.1f, -0.05f),
-                     glm::vec3(-0.05f, l.WheelY() + 0.04f, -BOGIE_HALF_SPAN),
-                     glm::vec3(0.05f, l.WheelY() + 0.04f, -BOGIE_HALF_SPAN),
-                     glm::vec3(0.05f, l.WheelY() + 0.2f, -0.05f),
-                     glm::vec3(-0.05f, l.WheelY() + 0.2f, -0.05f)})
-        .Hexahedron({glm::vec3(-0.05f, l.WheelY() + 0.1f, 0.05f),
-                     glm::vec3(0.05f, l.WheelY() + 0.1f, 0.05f),
-                     glm::vec3(0.05f, l.WheelY() - 0.04f, BOGIE_HALF_SPAN),
-                     glm::vec3(-0.05f, l.WheelY() - 0.04f, BOGIE_HALF_SPAN),
-                     glm::vec3(-0.05f, l.WheelY() + 0.2f, 0.05f),
-                     glm::vec3(0.05f, l.WheelY() + 0.2f, 0.05f),
-                     glm::vec3(0.05f, l.WheelY() + 0.04f, BOGIE_HALF_SPAN),
-                     glm::vec3(-0.05f, l.WheelY() + 0.04f, BOGIE_HALF_SPAN)})
-        .Box({0, (l.WheelY() + 0.4f + l.ReturnRollerY()) * 0.5f, -0.15f},
-             {0.08f, l.ReturnRollerY() - l.WheelY() - 0.4f, 0.1f});
+            .Hexahedron({glm::vec3(-0.05f, l.WheelY() - 0.04f, -BOGIE_HALF_SPAN),
+                         glm::vec3(0.05f, l.WheelY() - 0.04f, -BOGIE_HALF_SPAN),
+                         glm::vec3(0.05f, l.WheelY() + 0.1f, -0.05f),
+                         glm::vec3(-0.05f, l.WheelY() + 0.1f, -0.05f),
+                         glm::vec3(-0.05f, l.WheelY() + 0.04f, -BOGIE_HALF_SPAN),
+                         glm::vec3(0.05f, l.WheelY() + 0.04f, -BOGIE_HALF_SPAN),
+                         glm::vec3(0.05f, l.WheelY() + 0.2f, -0.05f),
+                         glm::vec3(-0.05f, l.WheelY() + 0.2f, -0.05f)})
+            .Hexahedron({glm::vec3(-0.05f, l.WheelY() + 0.1f, 0.05f),
+                         glm::vec3(0.05f, l.WheelY() + 0.1f, 0.05f),
+                         glm::vec3(0.05f, l.WheelY() - 0.04f, BOGIE_HALF_SPAN),
+                         glm::vec3(-0.05f, l.WheelY() - 0.04f, BOGIE_HALF_SPAN),
+                         glm::vec3(-0.05f, l.WheelY() + 0.2f, 0.05f),
+                         glm::vec3(0.05f, l.WheelY() + 0.2f, 0.05f),
+                         glm::vec3(0.05f, l.WheelY() + 0.04f, BOGIE_HALF_SPAN),
+                         glm::vec3(-0.05f, l.WheelY() + 0.04f, BOGIE_HALF_SPAN)})
+            .Box({0, (l.WheelY() + 0.4f + l.ReturnRollerY()) * 0.5f, -0.15f},
+                 {0.08f, l.ReturnRollerY() - l.WheelY() - 0.4f, 0.1f});
     b.Use(Finish::STEEL)
-        .Cylinder({0, l.WheelY() + 0.2f, -0.12f}, Axis::Y, 0.06f, 0.3f, 8)
-        .Cylinder({0, l.WheelY() + 0.2f, 0.12f}, Axis::Y, 0.06f, 0.3f, 8);
+            .Cylinder({0, l.WheelY() + 0.2f, -0.12f}, Axis::Y, 0.06f, 0.3f, 8)
+            .Cylinder({0, l.WheelY() + 0.2f, 0.12f}, Axis::Y, 0.06f, 0.3f, 8);
     const PartMesh bogie = b.Build();
     PartShapes::Pieces pieces;
     for (int side = -1; side <= 1; side += 2) {
         for (std::size_t i = 0; i < std::size(BOGIE_Z); ++i) {
-            pieces.push_back(
-                {std::string("Bogie ") + (side < 0 ? "Left " : "Right ") + std::to_string(i + 1),
-                 bogie,
-                 {static_cast<float>(side) * l.TrackCentreX(), 0, BOGIE_Z[i]}});
+            pieces.push_back({std::string("Bogie ") + (side < 0 ? "Left " : "Right ") +
+                                      std::to_string(i + 1),
+                              bogie,
+                              {static_cast<float>(side) * l.TrackCentreX(), 0, BOGIE_Z[i]}});
         }
     }
     return pieces;
@@ -212,37 +213,38 @@ Blueprint ShermanBlueprint::Make() {
     blueprint.palette = StandardPalette(Srgb(98, 96, 58), Srgb(74, 73, 45));
     auto& p = blueprint.parts;
     p["Transmission"] =
-        PartShapes::One("Transmission", PartShapes::Transmission({0, 0.9f, 2.1f}, 1.7f));
+            PartShapes::One("Transmission", PartShapes::Transmission({0, 0.9f, 2.1f}, 1.7f));
     p["Ventilation"] =
-        PartShapes::One("Ventilation", PartShapes::Fans({0, 1.75f, -2.3f}, 2, 0.26f));
+            PartShapes::One("Ventilation", PartShapes::Fans({0, 1.75f, -2.3f}, 2, 0.26f));
     p["Driver's Unit"] =
-        PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 1.15f, 1.65f}));
+            PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 1.15f, 1.65f}));
     p["Suspension"] = Bogies(l);
-    p["Cannon Breech"] =
-        PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.4f}, 0.075f));
+    p["Cannon Breech"] = PartShapes::One("Cannon Breech",
+                                         PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.4f}, 0.075f));
     p["Radiator"] =
-        PartShapes::One("Radiator", PartShapes::Radiator({0, 1.3f, -2.6f}, {1.6f, 0.6f, 0.3f}));
-    p["Shells"] = PartShapes::BothSides(
-        "Shell Rack", PartShapes::ShellRack({0, 0, 0}, 2, 6, 0.075f, 0.55f), {0.95f, 1.32f, 0.35f});
+            PartShapes::One("Radiator", PartShapes::Radiator({0, 1.3f, -2.6f}, {1.6f, 0.6f, 0.3f}));
+    p["Shells"] = PartShapes::BothSides("Shell Rack",
+                                        PartShapes::ShellRack({0, 0, 0}, 2, 6, 0.075f, 0.55f),
+                                        {0.95f, 1.32f, 0.35f});
     p["Engine"] =
-        PartShapes::One("Engine", PartShapes::Engine({0, 1.1f, -1.85f}, {1.25f, 0.85f, 1.3f}));
+            PartShapes::One("Engine", PartShapes::Engine({0, 1.1f, -1.85f}, {1.25f, 0.85f, 1.3f}));
     p["Turret Basket"] =
-        PartShapes::One("Turret Basket", PartShapes::TurretRing({0, 2.0f, TURRET_Z}, 0.85f));
+            PartShapes::One("Turret Basket", PartShapes::TurretRing({0, 2.0f, TURRET_Z}, 0.85f));
     p["Fuel Tanks"] = PartShapes::BothSides(
-        "Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.27f, 1.0f), {0.85f, 1.05f, -1.0f});
+            "Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.27f, 1.0f), {0.85f, 1.05f, -1.0f});
     p["Machine Guns"] = MachineGuns();
     p["Rear Plate"] = PartShapes::One("Rear Plate", RearPlate(l));
-    p["Skirts"] =
-        PartShapes::BothSides("Skirt", Skirt(l), {l.width * 0.5f + 0.02f, l.fenderY - 0.1f, -0.1f});
+    p["Skirts"] = PartShapes::BothSides("Skirt", Skirt(l),
+                                        {l.width * 0.5f + 0.02f, l.fenderY - 0.1f, -0.1f});
     p["Front Plate"] = PartShapes::One("Front Plate", FrontPlate());
     p["Track Plates"] = PartShapes::BothSides(
-        "Spare Links", PartShapes::SpareTrackLinks({0, 0, 0}, 7, 0.38f, Axis::Z),
-        {1.34f, 1.55f, -0.4f});
+            "Spare Links", PartShapes::SpareTrackLinks({0, 0, 0}, 7, 0.38f, Axis::Z),
+            {1.34f, 1.55f, -0.4f});
     p["Bottom Hull"] = PartShapes::One("Bottom Hull", BottomHull(l));
     p["Turret"] = PartShapes::One("Turret", Turret());
     p["Wheels"] = PartShapes::Wheels(l);
     p["Exterior Attachments"] =
-        PartShapes::BothSides("Stowage", PartShapes::Stowage(3.2f), {0.82f, 2.0f, -1.0f});
+            PartShapes::BothSides("Stowage", PartShapes::Stowage(3.2f), {0.82f, 2.0f, -1.0f});
     p["Top Hull"] = PartShapes::One("Top Hull", TopHull());
     p["Tracks"] = PartShapes::Tracks(l);
     p["Main Gun"] = PartShapes::One("Main Gun", MainGun());

@@ -73,7 +73,7 @@ RgbaImage SoftwareRasteriser::Resolve(int factor) const {
             for (int sy = 0; sy < factor; ++sy) {
                 for (int sx = 0; sx < factor; ++sx) {
                     const std::size_t index =
-                        static_cast<std::size_t>((y * factor + sy) * width_ + x * factor + sx);
+                            static_cast<std::size_t>((y * factor + sy) * width_ + x * factor + sx);
                     if (covered_[index]) {
                         sum += colour_[index];
                         ++covered;
@@ -87,7 +87,7 @@ RgbaImage SoftwareRasteriser::Resolve(int factor) const {
                 pixel[1] = ToSrgb8(colour.g);
                 pixel[2] = ToSrgb8(colour.b);
                 pixel[3] = static_cast<uint8_t>(
-                    std::lround(255.0f * static_cast<float>(covered) / samples));
+                        std::lround(255.0f * static_cast<float>(covered) / samples));
             }
         }
     }

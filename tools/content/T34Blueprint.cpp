@@ -41,17 +41,17 @@ PartMesh TopHull(const TankLayout& l) {
     const float sideBottom = l.width * 0.5f;
     const float sideTop = 1.1f;
     b.Use(Finish::PAINT)
-        .Hexahedron({glm::vec3(-sideBottom, l.fenderY, REAR_Z + 0.25f),
-                     glm::vec3(sideBottom, l.fenderY, REAR_Z + 0.25f),
-                     glm::vec3(sideBottom, l.fenderY, NOSE_Z - 0.25f),
-                     glm::vec3(-sideBottom, l.fenderY, NOSE_Z - 0.25f),
-                     glm::vec3(-sideTop, l.deckY, REAR_TOP_Z),
-                     glm::vec3(sideTop, l.deckY, REAR_TOP_Z),
-                     glm::vec3(sideTop, l.deckY, GLACIS_TOP_Z),
-                     glm::vec3(-sideTop, l.deckY, GLACIS_TOP_Z)});
+            .Hexahedron({glm::vec3(-sideBottom, l.fenderY, REAR_Z + 0.25f),
+                         glm::vec3(sideBottom, l.fenderY, REAR_Z + 0.25f),
+                         glm::vec3(sideBottom, l.fenderY, NOSE_Z - 0.25f),
+                         glm::vec3(-sideBottom, l.fenderY, NOSE_Z - 0.25f),
+                         glm::vec3(-sideTop, l.deckY, REAR_TOP_Z),
+                         glm::vec3(sideTop, l.deckY, REAR_TOP_Z),
+                         glm::vec3(sideTop, l.deckY, GLACIS_TOP_Z),
+                         glm::vec3(-sideTop, l.deckY, GLACIS_TOP_Z)});
     b.Use(Finish::ACCENT)
-        .Box({0, l.deckY + 0.02f, -1.3f}, {0.9f, 0.05f, 0.7f})
-        .Cylinder({0.55f, l.deckY + 0.03f, -0.9f}, Axis::Y, 0.14f, 0.06f, 12);
+            .Box({0, l.deckY + 0.02f, -1.3f}, {0.9f, 0.05f, 0.7f})
+            .Cylinder({0.55f, l.deckY + 0.03f, -0.9f}, Axis::Y, 0.14f, 0.06f, 12);
     return b.Build();
 }
 
@@ -64,12 +64,13 @@ PartMesh SlopedPlate(float lowZ, float lowY, float highZ, float highY, float hal
     const glm::vec2 out = normal * thickness;
     MeshBuilder b;
     b.Use(Finish::PAINT)
-        .Hexahedron({glm::vec3(-halfWidth, lowY, lowZ), glm::vec3(halfWidth, lowY, lowZ),
-                     glm::vec3(halfWidth, lowY + out.y, lowZ + out.x),
-                     glm::vec3(-halfWidth, lowY + out.y, lowZ + out.x),
-                     glm::vec3(-halfWidthTop, highY, highZ), glm::vec3(halfWidthTop, highY, highZ),
-                     glm::vec3(halfWidthTop, highY + out.y, highZ + out.x),
-                     glm::vec3(-halfWidthTop, highY + out.y, highZ + out.x)});
+            .Hexahedron({glm::vec3(-halfWidth, lowY, lowZ), glm::vec3(halfWidth, lowY, lowZ),
+                         glm::vec3(halfWidth, lowY + out.y, lowZ + out.x),
+                         glm::vec3(-halfWidth, lowY + out.y, lowZ + out.x),
+                         glm::vec3(-halfWidthTop, highY, highZ),
+                         glm::vec3(halfWidthTop, highY, highZ),
+                         glm::vec3(halfWidthTop, highY + out.y, highZ + out.x),
+                         glm::vec3(-halfWidthTop, highY + out.y, highZ + out.x)});
     return b.Build();
 }
 
@@ -78,8 +79,8 @@ PartMesh FrontPlate(const TankLayout& l) {
     b.Merge(SlopedPlate(NOSE_Z, NOSE_Y, GLACIS_TOP_Z, l.deckY, 1.3f, 1.1f, 0.06f));
     b.Merge(SlopedPlate(NOSE_Z, NOSE_Y, NOSE_Z - 0.35f, l.bellyY + 0.1f, 1.0f, 1.0f, 0.06f));
     b.Use(Finish::ACCENT)
-        .Box({-0.45f, 1.3f, 2.2f}, {0.5f, 0.12f, 0.35f})
-        .Box({0, NOSE_Y + 0.03f, NOSE_Z + 0.02f}, {1.6f, 0.08f, 0.08f});
+            .Box({-0.45f, 1.3f, 2.2f}, {0.5f, 0.12f, 0.35f})
+            .Box({0, NOSE_Y + 0.03f, NOSE_Z + 0.02f}, {1.6f, 0.08f, 0.08f});
     return b.Build();
 }
 
@@ -103,11 +104,12 @@ PartMesh Turret(const TankLayout& l) {
     };
     MeshBuilder b;
     b.Use(Finish::PAINT)
-        .Loft({{outline(1.0f, 1.0f), l.deckY}, {outline(0.78f, 0.92f), l.deckY + 0.72f}}, false);
+            .Loft({{outline(1.0f, 1.0f), l.deckY}, {outline(0.78f, 0.92f), l.deckY + 0.72f}},
+                  false);
     b.Use(Finish::ACCENT)
-        .Cylinder({-0.3f, l.deckY + 0.83f, TURRET_Z - 0.35f}, Axis::Y, 0.3f, 0.22f, 16)
-        .Box({0.35f, l.deckY + 0.74f, TURRET_Z - 0.2f}, {0.45f, 0.05f, 0.5f})
-        .Cylinder({0.3f, l.deckY + 0.75f, TURRET_Z + 0.4f}, Axis::Y, 0.1f, 0.1f, 10);
+            .Cylinder({-0.3f, l.deckY + 0.83f, TURRET_Z - 0.35f}, Axis::Y, 0.3f, 0.22f, 16)
+            .Box({0.35f, l.deckY + 0.74f, TURRET_Z - 0.2f}, {0.45f, 0.05f, 0.5f})
+            .Cylinder({0.3f, l.deckY + 0.75f, TURRET_Z + 0.4f}, Axis::Y, 0.1f, 0.1f, 10);
     return b.Build();
 }
 
@@ -126,8 +128,8 @@ PartMesh ChristieSprings(const TankLayout& l) {
             const float x = static_cast<float>(side) * (l.InnerX() - 0.12f);
             b.Use(Finish::STEEL).Cylinder({x, 0.85f, z + 0.1f}, Axis::Y, 0.09f, 0.6f, 10);
             b.Use(Finish::ACCENT)
-                .Box({static_cast<float>(side) * (l.InnerX() + 0.05f), l.WheelY(), z + 0.15f},
-                     {0.12f, 0.12f, 0.4f});
+                    .Box({static_cast<float>(side) * (l.InnerX() + 0.05f), l.WheelY(), z + 0.15f},
+                         {0.12f, 0.12f, 0.4f});
         }
     }
     return b.Build();
@@ -148,9 +150,11 @@ PartMesh Exhaust() {
     MeshBuilder b;
     for (int side = -1; side <= 1; side += 2) {
         b.Use(Finish::STEEL)
-            .Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.92f}, Axis::Z, 0.08f, 0.3f, 12);
+                .Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.92f}, Axis::Z, 0.08f, 0.3f,
+                          12);
         b.Use(Finish::ACCENT)
-            .Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.83f}, Axis::Z, 0.15f, 0.1f, 14);
+                .Cylinder({static_cast<float>(side) * 0.55f, 1.0f, -2.83f}, Axis::Z, 0.15f, 0.1f,
+                          14);
     }
     return b.Build();
 }
@@ -158,8 +162,8 @@ PartMesh Exhaust() {
 PartMesh Dividers(const TankLayout& l) {
     MeshBuilder b;
     b.Use(Finish::PRIMER)
-        .Box({0, 0.95f, -1.15f}, {l.InnerX() * 2.0f - 0.1f, 1.0f, 0.04f})
-        .Box({0, 0.95f, 1.35f}, {l.InnerX() * 2.0f - 0.1f, 0.6f, 0.04f});
+            .Box({0, 0.95f, -1.15f}, {l.InnerX() * 2.0f - 0.1f, 1.0f, 0.04f})
+            .Box({0, 0.95f, 1.35f}, {l.InnerX() * 2.0f - 0.1f, 0.6f, 0.04f});
     return b.Build();
 }
 
@@ -167,8 +171,8 @@ PartMesh SideFuelDrums() {
     MeshBuilder b;
     b.Use(Finish::ACCENT).Cylinder({0, 0, 0}, Axis::Z, 0.2f, 0.75f, 16);
     b.Use(Finish::STEEL)
-        .Box({0, 0, -0.22f}, {0.43f, 0.43f, 0.05f})
-        .Box({0, 0, 0.22f}, {0.43f, 0.43f, 0.05f});
+            .Box({0, 0, -0.22f}, {0.43f, 0.43f, 0.05f})
+            .Box({0, 0, 0.22f}, {0.43f, 0.43f, 0.05f});
     b.Merge(PartShapes::Stowage(1.8f), {0, -0.2f, 1.6f});
     return b.Build();
 }
@@ -181,24 +185,25 @@ Blueprint T34Blueprint::Make() {
     blueprint.palette = StandardPalette(Srgb(86, 104, 58), Srgb(64, 78, 44));
     auto& p = blueprint.parts;
     p["Transmission"] =
-        PartShapes::One("Transmission", PartShapes::Transmission({0, 0.75f, -2.45f}, 1.8f));
+            PartShapes::One("Transmission", PartShapes::Transmission({0, 0.75f, -2.45f}, 1.8f));
     p["Driver's Unit"] =
-        PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 0.8f, 1.75f}));
+            PartShapes::One("Driver's Unit", PartShapes::DriverUnit({-0.5f, 0.8f, 1.75f}));
     p["Suspension"] = PartShapes::One("Suspension", ChristieSprings(l));
     p["Intake"] = PartShapes::One("Intake", Intake(l));
-    p["Cannon Breech"] =
-        PartShapes::One("Cannon Breech", PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.3f}, 0.085f));
+    p["Cannon Breech"] = PartShapes::One("Cannon Breech",
+                                         PartShapes::Breech({0, GUN_Y, TURRET_Z + 0.3f}, 0.085f));
     p["Exhaust"] = PartShapes::One("Exhaust", Exhaust());
     p["Engine"] =
-        PartShapes::One("Engine", PartShapes::Engine({0, 0.9f, -1.75f}, {1.1f, 0.75f, 1.1f}));
+            PartShapes::One("Engine", PartShapes::Engine({0, 0.9f, -1.75f}, {1.1f, 0.75f, 1.1f}));
     p["Fuel Tanks"] = PartShapes::BothSides(
-        "Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.22f, 1.3f), {1.15f, 1.18f, 0.4f});
+            "Fuel Tank", PartShapes::FuelTank({0, 0, 0}, 0.22f, 1.3f), {1.15f, 1.18f, 0.4f});
     p["Shells"] =
-        PartShapes::One("Shells", PartShapes::ShellRack({0, 0.45f, 0.4f}, 6, 4, 0.085f, 0.6f));
+            PartShapes::One("Shells", PartShapes::ShellRack({0, 0.45f, 0.4f}, 6, 4, 0.085f, 0.6f));
     p["Machine Gun"] =
-        PartShapes::One("Machine Gun", PartShapes::MachineGun({0.55f, 1.22f, 2.3f}, 0.8f));
-    p["Radiators"] = PartShapes::BothSides(
-        "Radiator", PartShapes::Radiator({0, 0, 0}, {0.3f, 0.6f, 1.0f}), {0.78f, 0.95f, -1.75f});
+            PartShapes::One("Machine Gun", PartShapes::MachineGun({0.55f, 1.22f, 2.3f}, 0.8f));
+    p["Radiators"] =
+            PartShapes::BothSides("Radiator", PartShapes::Radiator({0, 0, 0}, {0.3f, 0.6f, 1.0f}),
+                                  {0.78f, 0.95f, -1.75f});
     p["Dividers"] = PartShapes::One("Dividers", Dividers(l));
     p["Front Plate"] = PartShapes::One("Front Plate", FrontPlate(l));
     p["Rear Plate"] = PartShapes::One("Rear Plate", RearPlate(l));
@@ -207,7 +212,7 @@ Blueprint T34Blueprint::Make() {
     p["Bottom Hull"] = PartShapes::One("Bottom Hull", PartShapes::BottomHull(l, 0.4f, 0.3f));
     p["Wheels"] = PartShapes::Wheels(l);
     p["Exterior Attachments"] =
-        PartShapes::BothSides("External Fuel Drums", SideFuelDrums(), {1.3f, 1.25f, -1.9f});
+            PartShapes::BothSides("External Fuel Drums", SideFuelDrums(), {1.3f, 1.25f, -1.9f});
     p["Tracks"] = PartShapes::Tracks(l);
     p["Top Hull"] = PartShapes::One("Top Hull", TopHull(l));
     p["Main Gun"] = PartShapes::One("Main Gun", MainGun());

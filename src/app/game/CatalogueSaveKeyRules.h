@@ -10,7 +10,8 @@ class CatalogueSaveKeyRules final : public SaveKeyRules {
 public:
     [[nodiscard]] std::vector<std::string> GameKeys() const override;
     [[nodiscard]] bool IsGameKey(std::string_view key) const override;
-    [[nodiscard]] std::optional<std::string> ReadBackProblem(std::string_view key, std::string_view value) const override;
+    [[nodiscard]] std::optional<std::string> ReadBackProblem(std::string_view key,
+                                                             std::string_view value) const override;
 
 private:
     SaveKeyCatalogue catalogue;

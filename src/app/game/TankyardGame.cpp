@@ -19,21 +19,23 @@ struct RunServices {
 
 }  // namespace
 
-GameDefinition TankyardGame::Definition()
-{
+GameDefinition TankyardGame::Definition() {
     auto services = std::make_shared<RunServices>();
     GameDefinition definition;
     definition.startScenes = [services](GameContext& context) {
         services->damagedSaveBackup = std::make_unique<FileSaveBackup>(context.paths.SavePath());
         services->attribution = std::make_unique<JsonLinesAttributionService>(
-            context.paths.StateDir() / "analytics.jsonl", context.world.GetClock(), context.world.GetLog());
-        const AttributionSettings attribution{
-            context.settings.AttributionDeveloperKey(), context.settings.AttributionCallbackObject()};
-        GameScene::Register(context.world,
-            {context.preferences, *services->damagedSaveBackup, services->attribution.get(), attribution});
+                context.paths.StateDir() / "analytics.jsonl", context.world.GetClock(),
+                context.world.GetLog());
+        const AttributionSettings attribution{context.settings.AttributionDeveloperKey(),
+                                              context.settings.AttributionCallbackObject()};
+        GameScene::Register(context.world, {context.preferences, *services->damagedSaveBackup,
+                                            services->attribution.get(), attribution});
         context.world.GetScenes().LoadStartupScene(GameScene::NAME);
     };
-    definition.saveKeyRules = [] { return std::make_unique<CatalogueSaveKeyRules>(); };
+    definition.saveKeyRules = [] {
+        return std::make_unique<CatalogueSaveKeyRules>();
+    };
     return definition;
 }
 

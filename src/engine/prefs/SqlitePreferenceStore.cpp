@@ -2,12 +2,12 @@
 
 #include "engine/prefs/PreferenceStoreError.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace tankyard::engine {
@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::string_view TABLE_NAME = "prefs";
 constexpr std::string_view CREATE_TABLE_SQL =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
 constexpr std::string_view UPSERT_SQL =
-    "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+        "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+        "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
 std::filesystem::path LockFileFor(const std::filesystem::path& file) {
     std::filesystem::path lockFile = file;
@@ -30,25 +30,25 @@ std::filesystem::path LockFileFor(const std::filesystem::path& file) {
 // file, or a table of another shape.
 bool MeansDamagedFile(int code) {
     switch (code & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_ERROR:
-    case SQLITE_MISMATCH:
-        return true;
-    default:
-        return false;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:
+        case SQLITE_MISMATCH:
+            return true;
+        default:
+            return false;
     }
 }
 
 std::string Describe(const std::filesystem::path& file, PreferenceStoreError::Reason reason) {
     const std::string prefix = "Preference store " + file.string();
     switch (reason) {
-    case PreferenceStoreError::Reason::Damaged:
-        return prefix + " is damaged";
-    case PreferenceStoreError::Reason::InUse:
-        return prefix + " is in use by another process";
-    case PreferenceStoreError::Reason::Unavailable:
-        break;
+        case PreferenceStoreError::Reason::Damaged:
+            return prefix + " is damaged";
+        case PreferenceStoreError::Reason::InUse:
+            return prefix + " is in use by another process";
+        case PreferenceStoreError::Reason::Unavailable:
+            break;
     }
     return prefix + " is unavailable";
 }
@@ -63,13 +63,14 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
     : file_(std::move(file)), lock_(LockFileFor(file_)) {
     if (lock_.LastOutcome() == ExclusiveFileLock::Outcome::HeldElsewhere) {
         throw PreferenceStoreError(PreferenceStoreError::Reason::InUse,
-            Describe(file_, PreferenceStoreError::Reason::InUse) + " (lock file "
-                + LockFileFor(file_).string() + ")");
+                                   Describe(file_, PreferenceStoreError::Reason::InUse) +
+                                           " (lock file " + LockFileFor(file_).string() + ")");
     }
     if (!lock_.Held()) {
         throw PreferenceStoreError(PreferenceStoreError::Reason::Unavailable,
-            Describe(file_, PreferenceStoreError::Reason::Unavailable) + ": cannot lock "
-                + LockFileFor(file_).string() + ": " + std::strerror(lock_.ErrorNumber()));
+                                   Describe(file_, PreferenceStoreError::Reason::Unavailable) +
+                                           ": cannot lock " + LockFileFor(file_).string() + ": " +
+                                           std::strerror(lock_.ErrorNumber()));
     }
     try {
         Open();
@@ -132,10 +133,10 @@ void SqlitePreferenceStore::WriteChanges() {
     }
     for (const std::string& key : changedKeys_) {
         const std::string& value = values_.find(key)->second;
-        sqlite3_bind_text(
-            upsert_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(
-            upsert_.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert_.get(), 1, key.data(), static_cast<int>(key.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(upsert_.get(), 2, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC);
         Execute(upsert_);
     }
     sqlite3_clear_bindings(upsert_.get());
@@ -184,8 +185,8 @@ void SqlitePreferenceStore::CreateFileIfAbsent() const {
             ::close(fd);
         }
         throw PreferenceStoreError(PreferenceStoreError::Reason::Unavailable,
-            Describe(file_, PreferenceStoreError::Reason::Unavailable)
-                + ": cannot create the file: " + std::strerror(error));
+                                   Describe(file_, PreferenceStoreError::Reason::Unavailable) +
+                                           ": cannot create the file: " + std::strerror(error));
     }
     ::close(fd);
 }
@@ -208,8 +209,8 @@ bool SqlitePreferenceStore::HasPreferenceTable() {
     }
     if (!hasPreferenceTable && hasOtherTables) {
         throw PreferenceStoreError(PreferenceStoreError::Reason::Damaged,
-            Describe(file_, PreferenceStoreError::Reason::Damaged)
-                + ": it is a database without a preference table");
+                                   Describe(file_, PreferenceStoreError::Reason::Damaged) +
+                                           ": it is a database without a preference table");
     }
     return hasPreferenceTable;
 }
@@ -223,12 +224,13 @@ void SqlitePreferenceStore::LoadValues() {
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         const int valueSize = sqlite3_column_bytes(select.get(), 1);
         if (key == nullptr || value == nullptr) {
-            throw PreferenceStoreError(PreferenceStoreError::Reason::Damaged,
-                Describe(file_, PreferenceStoreError::Reason::Damaged)
-                    + ": the preference table holds an empty (NULL) key or value");
+            throw PreferenceStoreError(
+                    PreferenceStoreError::Reason::Damaged,
+                    Describe(file_, PreferenceStoreError::Reason::Damaged) +
+                            ": the preference table holds an empty (NULL) key or value");
         }
         values_.insert_or_assign(std::string(key, static_cast<std::size_t>(keySize)),
-            std::string(value, static_cast<std::size_t>(valueSize)));
+                                 std::string(value, static_cast<std::size_t>(valueSize)));
     }
     if (step != SQLITE_DONE) {
         Fail("cannot read the preference table");
@@ -246,9 +248,10 @@ void SqlitePreferenceStore::EnableWriteAheadLog() {
     }
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journalMode.get(), 0));
     if (mode == nullptr || std::string_view(mode) != "wal") {
-        throw PreferenceStoreError(PreferenceStoreError::Reason::Unavailable,
-            Describe(file_, PreferenceStoreError::Reason::Unavailable)
-                + ": the file system does not support write-ahead logging");
+        throw PreferenceStoreError(
+                PreferenceStoreError::Reason::Unavailable,
+                Describe(file_, PreferenceStoreError::Reason::Unavailable) +
+                        ": the file system does not support write-ahead logging");
     }
     Statement synchronous = Prepare("PRAGMA synchronous = NORMAL");
     Execute(synchronous);
@@ -275,8 +278,8 @@ void SqlitePreferenceStore::Execute(Statement& statement) {
 
 SqlitePreferenceStore::Statement SqlitePreferenceStore::Prepare(std::string_view sql) const {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
+        SQLITE_OK) {
         Fail("cannot prepare \"" + std::string(sql) + "\"");
     }
     return Statement(statement);
@@ -292,8 +295,8 @@ void SqlitePreferenceStore::Fail(std::string_view what) const {
 void SqlitePreferenceStore::Throw(std::string_view what, int code, std::string_view detail) const {
     const auto reason = MeansDamagedFile(code) ? PreferenceStoreError::Reason::Damaged
                                                : PreferenceStoreError::Reason::Unavailable;
-    throw PreferenceStoreError(
-        reason, Describe(file_, reason) + ": " + std::string(what) + ": " + std::string(detail));
+    throw PreferenceStoreError(reason, Describe(file_, reason) + ": " + std::string(what) + ": " +
+                                               std::string(detail));
 }
 
 void SqlitePreferenceStore::Close() {

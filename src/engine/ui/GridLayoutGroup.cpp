@@ -42,20 +42,20 @@ glm::vec2 GridLayoutGroup::BlockSize(std::size_t columns, std::size_t childCount
         return {0.0f, 0.0f};
     }
     const std::size_t rows = (childCount + columns - 1) / columns;
-    return {
-        static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x,
-        static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
+    return {static_cast<float>(columns) * cellSize_.x +
+                    static_cast<float>(columns - 1) * spacing_.x,
+            static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
 }
 
-glm::vec2 GridLayoutGroup::ContentSize(
-    glm::vec2 groupSize, std::span<const glm::vec2> childSizes) const {
+glm::vec2 GridLayoutGroup::ContentSize(glm::vec2 groupSize,
+                                       std::span<const glm::vec2> childSizes) const {
     const float innerWidth = groupSize.x - Padding().left - Padding().right;
     const glm::vec2 block = BlockSize(Columns(innerWidth, childSizes.size()), childSizes.size());
     return {block.x + Padding().left + Padding().right, block.y + Padding().top + Padding().bottom};
 }
 
-std::vector<Rect> GridLayoutGroup::Arrange(
-    const Rect& group, std::span<const glm::vec2> childSizes) const {
+std::vector<Rect> GridLayoutGroup::Arrange(const Rect& group,
+                                           std::span<const glm::vec2> childSizes) const {
     const Rect inner = Inner(group);
     const std::size_t columns = Columns(inner.width, childSizes.size());
     const glm::vec2 block = BlockSize(columns, childSizes.size());
@@ -67,7 +67,7 @@ std::vector<Rect> GridLayoutGroup::Arrange(
         const auto column = static_cast<float>(index % columns);
         const auto row = static_cast<float>(index / columns);
         placed.push_back({left + column * (cellSize_.x + spacing_.x),
-            top + row * (cellSize_.y + spacing_.y), cellSize_.x, cellSize_.y});
+                          top + row * (cellSize_.y + spacing_.y), cellSize_.x, cellSize_.y});
     }
     return placed;
 }

@@ -22,10 +22,10 @@ public:
     [[nodiscard]] int ConstraintCount() const { return constraintCount_; }
     void SetConstraintCount(int count);
 
-    [[nodiscard]] glm::vec2 ContentSize(
-        glm::vec2 groupSize, std::span<const glm::vec2> childSizes) const override;
-    [[nodiscard]] std::vector<Rect> Arrange(
-        const Rect& group, std::span<const glm::vec2> childSizes) const override;
+    [[nodiscard]] glm::vec2 ContentSize(glm::vec2 groupSize,
+                                        std::span<const glm::vec2> childSizes) const override;
+    [[nodiscard]] std::vector<Rect> Arrange(const Rect& group,
+                                            std::span<const glm::vec2> childSizes) const override;
 
 private:
     [[nodiscard]] std::size_t Columns(float innerWidth, std::size_t childCount) const;

@@ -34,8 +34,8 @@ void LayoutGroup::OnDisable() {
 
 Rect LayoutGroup::Inner(const Rect& group) const {
     return {group.x + padding_.left, group.y + padding_.top,
-        group.width - padding_.left - padding_.right,
-        group.height - padding_.top - padding_.bottom};
+            group.width - padding_.left - padding_.right,
+            group.height - padding_.top - padding_.bottom};
 }
 
 }  // namespace tankyard::engine

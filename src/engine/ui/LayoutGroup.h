@@ -38,11 +38,11 @@ public:
     void SetFitHeightToContent(bool fit);
 
     // The size the children need, padding included, in a group of the given size.
-    [[nodiscard]] virtual glm::vec2 ContentSize(
-        glm::vec2 groupSize, std::span<const glm::vec2> childSizes) const = 0;
+    [[nodiscard]] virtual glm::vec2 ContentSize(glm::vec2 groupSize,
+                                                std::span<const glm::vec2> childSizes) const = 0;
     // The children's rectangles, in the order of the sizes.
     [[nodiscard]] virtual std::vector<Rect> Arrange(
-        const Rect& group, std::span<const glm::vec2> childSizes) const = 0;
+            const Rect& group, std::span<const glm::vec2> childSizes) const = 0;
 
 protected:
     void OnEnable() override;

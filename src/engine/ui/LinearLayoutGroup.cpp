@@ -21,8 +21,8 @@ void LinearLayoutGroup::SetControlChildHeight(bool control) {
     RectTransform::MarkLayoutDirty();
 }
 
-glm::vec2 LinearLayoutGroup::ContentSize(
-    glm::vec2 /*groupSize*/, std::span<const glm::vec2> childSizes) const {
+glm::vec2 LinearLayoutGroup::ContentSize(glm::vec2 /*groupSize*/,
+                                         std::span<const glm::vec2> childSizes) const {
     const int main = MainAxis();
     const int cross = 1 - main;
     glm::vec2 content{Padding().left + Padding().right, Padding().top + Padding().bottom};
@@ -38,8 +38,8 @@ glm::vec2 LinearLayoutGroup::ContentSize(
     return content;
 }
 
-std::vector<Rect> LinearLayoutGroup::Arrange(
-    const Rect& group, std::span<const glm::vec2> childSizes) const {
+std::vector<Rect> LinearLayoutGroup::Arrange(const Rect& group,
+                                             std::span<const glm::vec2> childSizes) const {
     std::vector<Rect> placed;
     if (childSizes.empty()) {
         return placed;
@@ -49,11 +49,11 @@ std::vector<Rect> LinearLayoutGroup::Arrange(
     const Rect inner = Inner(group);
     const glm::vec2 innerOrigin{inner.x, inner.y};
     const glm::vec2 innerSize{inner.width, inner.height};
-    const glm::vec2 alignment{
-        HorizontalFraction(ChildAlignment()), VerticalFraction(ChildAlignment())};
+    const glm::vec2 alignment{HorizontalFraction(ChildAlignment()),
+                              VerticalFraction(ChildAlignment())};
     const float gaps = spacing_ * static_cast<float>(childSizes.size() - 1);
     const float share =
-        std::max(0.0f, (innerSize[main] - gaps) / static_cast<float>(childSizes.size()));
+            std::max(0.0f, (innerSize[main] - gaps) / static_cast<float>(childSizes.size()));
 
     std::vector<glm::vec2> sizes;
     float length = gaps;

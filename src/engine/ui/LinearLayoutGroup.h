@@ -20,10 +20,10 @@ public:
     [[nodiscard]] bool ControlChildHeight() const { return controlChildHeight_; }
     void SetControlChildHeight(bool control);
 
-    [[nodiscard]] glm::vec2 ContentSize(
-        glm::vec2 groupSize, std::span<const glm::vec2> childSizes) const override;
-    [[nodiscard]] std::vector<Rect> Arrange(
-        const Rect& group, std::span<const glm::vec2> childSizes) const override;
+    [[nodiscard]] glm::vec2 ContentSize(glm::vec2 groupSize,
+                                        std::span<const glm::vec2> childSizes) const override;
+    [[nodiscard]] std::vector<Rect> Arrange(const Rect& group,
+                                            std::span<const glm::vec2> childSizes) const override;
 
 private:
     [[nodiscard]] int MainAxis() const { return axis_ == Axis::Vertical ? 1 : 0; }

@@ -48,7 +48,7 @@ std::vector<Token> Tokenize(std::string_view text) {
         }
         if (position > textStart) {
             tokens.push_back(
-                {TokenKind::Text, text.substr(textStart, position - textStart), std::nullopt});
+                    {TokenKind::Text, text.substr(textStart, position - textStart), std::nullopt});
         }
         tokens.push_back(*tag);
         position += tag->source.size();
@@ -88,8 +88,8 @@ RichText RichText::Parse(std::string_view text) {
         } else if (token.matched && token.kind == TokenKind::Close) {
             colors.pop_back();
         } else {
-            result.Append(
-                token.source, colors.empty() ? std::nullopt : std::optional<Color>(colors.back()));
+            result.Append(token.source,
+                          colors.empty() ? std::nullopt : std::optional<Color>(colors.back()));
         }
     }
     return result;

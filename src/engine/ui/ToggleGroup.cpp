@@ -34,8 +34,9 @@ void ToggleGroup::Register(Toggle& toggle) {
 }
 
 void ToggleGroup::Unregister(const Toggle& toggle) {
-    std::erase_if(toggles_,
-        [&toggle](const ObjectRef<Toggle>& member) { return !member || member.Get() == &toggle; });
+    std::erase_if(toggles_, [&toggle](const ObjectRef<Toggle>& member) {
+        return !member || member.Get() == &toggle;
+    });
 }
 
 void ToggleGroup::OnToggleOn(const Toggle& toggle) {
@@ -51,8 +52,8 @@ bool ToggleGroup::MaySwitchOff(const Toggle& toggle) const {
         return true;
     }
     const std::vector<Toggle*> on = ActiveToggles();
-    return std::any_of(
-        on.begin(), on.end(), [&toggle](const Toggle* other) { return other != &toggle; });
+    return std::any_of(on.begin(), on.end(),
+                       [&toggle](const Toggle* other) { return other != &toggle; });
 }
 
 }  // namespace tankyard::engine

@@ -104,8 +104,8 @@ T& UiAutomation::FindOperable(std::string_view path, std::string_view what) cons
         throw UiAutomationError("The object at " + Quoted(path) + " has no " + std::string(what));
     }
     if (!widget->CanBeOperated()) {
-        throw UiAutomationError(
-            "The " + std::string(what) + " at " + Quoted(path) + " is not interactable");
+        throw UiAutomationError("The " + std::string(what) + " at " + Quoted(path) +
+                                " is not interactable");
     }
     return *widget;
 }

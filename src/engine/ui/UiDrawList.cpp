@@ -52,8 +52,8 @@ private:
     void AddGraphics(GameObject& object, const RectTransform& widget, const Rect& clip) {
         const Selectable* selectable = object.GetComponent<Selectable>();
         const Color tint = selectable != nullptr && selectable->IsEnabled()
-                               ? selectable->CurrentTint()
-                               : Color::White();
+                                   ? selectable->CurrentTint()
+                                   : Color::White();
         for (std::size_t index = 0; index < object.ComponentCount(); ++index) {
             const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(index));
             if (graphic == nullptr || !graphic->IsEnabled() || graphic->IsDestroyRequested()) {
@@ -92,7 +92,7 @@ private:
 std::vector<UiDrawItem> UiDrawList::Build(World& world) {
     std::vector<UiDrawItem> items;
     const Rect screen{0.0f, 0.0f, static_cast<float>(world.GetScreen().Width()),
-        static_cast<float>(world.GetScreen().Height())};
+                      static_cast<float>(world.GetScreen().Height())};
     Walk walk(items, screen.height);
     for (const RectTransform* root : UiLayout::Roots(world)) {
         walk.Visit(root->GetGameObject(), screen);
@@ -102,8 +102,8 @@ std::vector<UiDrawItem> UiDrawList::Build(World& world) {
 
 GameObject* UiDrawList::HitTest(const std::vector<UiDrawItem>& items, glm::vec2 point) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->graphic->RaycastTarget() && item->rect.Contains(point)
-            && item->clip.Contains(point)) {
+        if (item->graphic->RaycastTarget() && item->rect.Contains(point) &&
+            item->clip.Contains(point)) {
             return item->object;
         }
     }

@@ -18,18 +18,18 @@ UiInputDispatcher::UiInputDispatcher(World& world, std::function<GameObject*(glm
 
 void UiInputDispatcher::Dispatch(const PointerEvent& event) {
     switch (event.type) {
-    case PointerEventType::Down:
-        OnDown(event);
-        break;
-    case PointerEventType::Move:
-        OnMove(event);
-        break;
-    case PointerEventType::Up:
-        OnUp(event);
-        break;
-    case PointerEventType::Wheel:
-        OnWheel(event);
-        break;
+        case PointerEventType::Down:
+            OnDown(event);
+            break;
+        case PointerEventType::Move:
+            OnMove(event);
+            break;
+        case PointerEventType::Up:
+            OnUp(event);
+            break;
+        case PointerEventType::Wheel:
+            OnWheel(event);
+            break;
     }
 }
 
@@ -68,11 +68,10 @@ void UiInputDispatcher::OnUp(const PointerEvent& event) {
         Notify<IEndDragHandler>(press.dragHandler, &IEndDragHandler::OnEndDrag, data);
         return;
     }
-    if (press.clickHandler
-        && NearestHandler<IPointerClickHandler>(hitTest_(event.position))
-               == press.clickHandler.Get()) {
-        Notify<IPointerClickHandler>(
-            press.clickHandler, &IPointerClickHandler::OnPointerClick, data);
+    if (press.clickHandler && NearestHandler<IPointerClickHandler>(hitTest_(event.position)) ==
+                                      press.clickHandler.Get()) {
+        Notify<IPointerClickHandler>(press.clickHandler, &IPointerClickHandler::OnPointerClick,
+                                     data);
     }
 }
 
@@ -82,8 +81,8 @@ void UiInputDispatcher::OnWheel(const PointerEvent& event) {
     data.position = event.position;
     data.pressPosition = event.position;
     data.scrollDelta = event.wheelDelta;
-    Notify<IScrollHandler>(
-        NearestHandler<IScrollHandler>(hitTest_(event.position)), &IScrollHandler::OnScroll, data);
+    Notify<IScrollHandler>(NearestHandler<IScrollHandler>(hitTest_(event.position)),
+                           &IScrollHandler::OnScroll, data);
 }
 
 // Moves below the threshold change nothing, so a finger that trembles still clicks.
@@ -94,8 +93,8 @@ void UiInputDispatcher::Drag(Press& press, const PointerEvent& event) {
     data.pressPosition = press.pressPosition;
     data.delta = event.position - press.lastPosition;
     if (!press.dragging) {
-        if (!press.dragHandler
-            || glm::length(event.position - press.pressPosition) <= DRAG_THRESHOLD) {
+        if (!press.dragHandler ||
+            glm::length(event.position - press.pressPosition) <= DRAG_THRESHOLD) {
             return;
         }
         press.dragging = true;
@@ -123,7 +122,8 @@ Component* UiInputDispatcher::NearestHandler(GameObject* object) {
 
 template <typename Handler>
 void UiInputDispatcher::Notify(const ObjectRef<Component>& target,
-    void (Handler::*method)(const PointerEventData&), const PointerEventData& data) {
+                               void (Handler::*method)(const PointerEventData&),
+                               const PointerEventData& data) {
     auto* handler = dynamic_cast<Handler*>(target.Get());
     if (handler == nullptr || !target->IsActiveAndEnabled()) {
         return;
@@ -131,12 +131,11 @@ void UiInputDispatcher::Notify(const ObjectRef<Component>& target,
     try {
         (handler->*method)(data);
     } catch (const std::exception& error) {
-        world_.GetLog().Error("UiInputDispatcher :: " + target->TypeName() + " on "
-                              + target->GetGameObject().Name() + " failed: " + error.what());
+        world_.GetLog().Error("UiInputDispatcher :: " + target->TypeName() + " on " +
+                              target->GetGameObject().Name() + " failed: " + error.what());
     } catch (...) {
-        world_.GetLog().Error("UiInputDispatcher :: " + target->TypeName() + " on "
-                              + target->GetGameObject().Name()
-                              + " failed with an unknown exception");
+        world_.GetLog().Error("UiInputDispatcher :: " + target->TypeName() + " on " +
+                              target->GetGameObject().Name() + " failed with an unknown exception");
     }
 }
 

@@ -53,7 +53,7 @@ private:
     static Component* NearestHandler(GameObject* object);
     template <typename Handler>
     void Notify(const ObjectRef<Component>& target,
-        void (Handler::*method)(const PointerEventData&), const PointerEventData& data);
+                void (Handler::*method)(const PointerEventData&), const PointerEventData& data);
 
     World& world_;
     std::function<GameObject*(glm::vec2)> hitTest_;

@@ -47,7 +47,7 @@ int SortingOrderOf(const RectTransform& root) {
 
 void UiLayout::Run(World& world) {
     const Rect screen{0.0f, 0.0f, static_cast<float>(world.GetScreen().Width()),
-        static_cast<float>(world.GetScreen().Height())};
+                      static_cast<float>(world.GetScreen().Height())};
     const Frame screenFrame{screen, {0.0f, screen.height}};
     for (RectTransform* root : Roots(world)) {
         LayOut(root->GetGameObject(), screenFrame, std::nullopt);
@@ -66,10 +66,10 @@ std::vector<RectTransform*> UiLayout::Roots(World& world) {
             CollectRoots(scene.GetRoot(rootIndex), roots);
         }
     }
-    std::stable_sort(
-        roots.begin(), roots.end(), [](const RectTransform* a, const RectTransform* b) {
-            return SortingOrderOf(*a) < SortingOrderOf(*b);
-        });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const RectTransform* a, const RectTransform* b) {
+                         return SortingOrderOf(*a) < SortingOrderOf(*b);
+                     });
     return roots;
 }
 
@@ -95,7 +95,8 @@ void UiLayout::LayOut(GameObject& object, const Frame& parent, const std::option
             }
             if (group->FitWidthToContent() || group->FitHeightToContent()) {
                 FitToContent(*widget, rect, group->ContentSize({rect.width, rect.height}, sizes),
-                    group->FitWidthToContent(), group->FitHeightToContent(), placed.has_value());
+                             group->FitWidthToContent(), group->FitHeightToContent(),
+                             placed.has_value());
             }
             const std::vector<Rect> rects = group->Arrange(rect, sizes);
             for (std::size_t index = 0; index < children.size(); ++index) {
@@ -111,10 +112,11 @@ void UiLayout::LayOut(GameObject& object, const Frame& parent, const std::option
         if (!child.ActiveSelf() || child.IsDestroyRequested()) {
             continue;
         }
-        const auto slot = std::find_if(placedChildren.begin(), placedChildren.end(),
-            [&child](const auto& entry) { return entry.first == &child; });
+        const auto slot =
+                std::find_if(placedChildren.begin(), placedChildren.end(),
+                             [&child](const auto& entry) { return entry.first == &child; });
         LayOut(child, frame,
-            slot == placedChildren.end() ? std::nullopt : std::optional<Rect>(slot->second));
+               slot == placedChildren.end() ? std::nullopt : std::optional<Rect>(slot->second));
     }
 }
 
@@ -126,7 +128,7 @@ Rect UiLayout::FromAnchors(const RectTransform& widget, const Rect& parent) {
     const glm::vec2 anchorHigh = widget.AnchorMax() * parentSize;
     const glm::vec2 size = glm::max(anchorHigh - anchorLow + widget.SizeDelta(), glm::vec2(0.0f));
     const glm::vec2 pivot =
-        anchorLow + (anchorHigh - anchorLow) * widget.Pivot() + widget.AnchoredPosition();
+            anchorLow + (anchorHigh - anchorLow) * widget.Pivot() + widget.AnchoredPosition();
     const glm::vec2 low = pivot - size * widget.Pivot();
     return {parent.x + low.x, parent.y + parent.height - (low.y + size.y), size.x, size.y};
 }
@@ -143,7 +145,7 @@ void UiLayout::AdoptTransformMove(RectTransform& widget) {
 // A group sized to its content grows and shrinks around its pivot. Its size delta takes the
 // change, so that the widget keeps the size the next time it is read.
 void UiLayout::FitToContent(RectTransform& widget, Rect& rect, glm::vec2 contentSize, bool width,
-    bool height, bool placedByGroup) {
+                            bool height, bool placedByGroup) {
     const glm::vec2 pivot = widget.Pivot();
     if (width) {
         const float pivotX = rect.x + pivot.x * rect.width;

@@ -34,7 +34,7 @@ private:
     static Rect FromAnchors(const RectTransform& widget, const Rect& parent);
     static void AdoptTransformMove(RectTransform& widget);
     static void FitToContent(RectTransform& widget, Rect& rect, glm::vec2 contentSize, bool width,
-        bool height, bool placedByGroup);
+                             bool height, bool placedByGroup);
     static void SyncTransform(RectTransform& widget, const Frame& parent);
 };
 

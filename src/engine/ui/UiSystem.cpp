@@ -19,8 +19,8 @@ UiSystem::~UiSystem() {
 void UiSystem::EnsureLayout() {
     const glm::ivec2 screen{world_.GetScreen().Width(), world_.GetScreen().Height()};
     const std::uint64_t frame = world_.GetTime().FrameCount();
-    if (laidOut_ && layoutVersion_ == RectTransform::LayoutVersion() && layoutFrame_ == frame
-        && layoutScreen_ == screen) {
+    if (laidOut_ && layoutVersion_ == RectTransform::LayoutVersion() && layoutFrame_ == frame &&
+        layoutScreen_ == screen) {
         return;
     }
     UiLayout::Run(world_);

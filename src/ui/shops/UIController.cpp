@@ -11,7 +11,8 @@ namespace tankyard {
 
 void UIController::Start() {
     moneyController_ = GetWorld().FindObjectOfType<MoneyController>(engine::IncludeInactive::Yes);
-    progressController_ = GetWorld().FindObjectOfType<ProgressController>(engine::IncludeInactive::Yes);
+    progressController_ =
+            GetWorld().FindObjectOfType<ProgressController>(engine::IncludeInactive::Yes);
     if (clickerButton_) {
         clickerButton_->onClick.Add(this, &UIController::OnClickerButtonClick);
     }
@@ -30,7 +31,9 @@ void UIController::UpdateUI() {
         clickerButtonText_->SetText("$" + moneyController_->ClickerProductionFormattedText());
     }
     if (productionText_) {
-        productionText_->SetText(MathUtils::PrefixBigNumber(moneyController_->CalculateBoostedProduction()) + " / sec");
+        productionText_->SetText(
+                MathUtils::PrefixBigNumber(moneyController_->CalculateBoostedProduction()) +
+                " / sec");
     }
 }
 

@@ -4,36 +4,29 @@
 
 namespace tankyard {
 
-ClickCounter::ClickCounter(engine::PreferenceStore& preferences, engine::Button& button, engine::Text& label)
-    : preferences(preferences)
-    , button(button)
-    , label(label)
-{
-}
+ClickCounter::ClickCounter(engine::PreferenceStore& preferences, engine::Button& button,
+                           engine::Text& label)
+    : preferences(preferences), button(button), label(label) {}
 
-void ClickCounter::Start()
-{
+void ClickCounter::Start() {
     const std::string saved = preferences.Get(KEY);
     clicks = saved.empty() ? 0 : std::stoi(saved);
     button.onClick.Add(this, &ClickCounter::OnClick);
     Show();
 }
 
-void ClickCounter::OnDestroy()
-{
+void ClickCounter::OnDestroy() {
     button.onClick.Remove(this, &ClickCounter::OnClick);
 }
 
-void ClickCounter::OnClick()
-{
+void ClickCounter::OnClick() {
     ++clicks;
     preferences.Set(KEY, std::to_string(clicks));
     preferences.Flush();
     Show();
 }
 
-void ClickCounter::Show()
-{
+void ClickCounter::Show() {
     label.SetText("Clicks: <color=#ffd166ff>" + std::to_string(clicks) + "</color>");
 }
 

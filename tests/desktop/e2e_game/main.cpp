@@ -10,8 +10,7 @@ namespace {
 
 using namespace tankyard;
 
-void BuildScene(engine::Scene& scene, engine::PreferenceStore& preferences)
-{
+void BuildScene(engine::Scene& scene, engine::PreferenceStore& preferences) {
     auto& canvas = scene.CreateRoot("Canvas");
     auto& screen = canvas.AddComponent<engine::RectTransform>();
     screen.SetAnchors({0, 0}, {1, 1});
@@ -39,8 +38,7 @@ void BuildScene(engine::Scene& scene, engine::PreferenceStore& preferences)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     GameDefinition definition;
     definition.startScenes = [](GameContext& context) {
         context.world.GetScenes().Register("E2E", [&context](engine::Scene& scene) {

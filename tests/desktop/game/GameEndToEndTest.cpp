@@ -25,8 +25,7 @@ struct HubLayout {
     glm::vec2 musicToggle;
     glm::vec2 soundToggle;
 
-    static HubLayout Compute()
-    {
+    static HubLayout Compute() {
         engine::HeadlessWorld world;
         engine::UiSystem ui(world.GetWorld());
         engine::MemoryPreferenceStore preferences;
@@ -48,8 +47,7 @@ struct HubLayout {
 
 class GameEndToEnd : public EndToEndTest {
 protected:
-    std::string Saved(std::string_view key) const
-    {
+    std::string Saved(std::string_view key) const {
         return engine::SqlitePreferenceStore(SavePath()).Get(key);
     }
 
@@ -58,8 +56,7 @@ protected:
     HubLayout hub = HubLayout::Compute();
 };
 
-TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart)
-{
+TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
     {
         const auto game = Start(TANKYARD_EXECUTABLE);
         const std::string window = WindowId();
@@ -70,11 +67,12 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart)
         // The settings window binds its switches when it first starts, in the frame it opens;
         // a click on a switch must wait until that frame has been drawn.
         const WindowPixels pixels(display.Name(), window);
-        const auto beforeOpening = pixels.At(static_cast<int>(hub.musicToggle.x), static_cast<int>(hub.musicToggle.y));
+        const auto beforeOpening =
+                pixels.At(static_cast<int>(hub.musicToggle.x), static_cast<int>(hub.musicToggle.y));
         Click(window, hub.settings);
-        ASSERT_TRUE(pixels.WaitForChange(
-            static_cast<int>(hub.musicToggle.x), static_cast<int>(hub.musicToggle.y), beforeOpening, 30))
-            << "the settings window did not open";
+        ASSERT_TRUE(pixels.WaitForChange(static_cast<int>(hub.musicToggle.x),
+                                         static_cast<int>(hub.musicToggle.y), beforeOpening, 30))
+                << "the settings window did not open";
         Click(window, hub.musicToggle);
         Click(window, hub.soundToggle);
         game->Signal(SIGTERM);
@@ -88,7 +86,8 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart)
     const auto screenshot = folder.Path() / "hub.png";
     {
         const auto game = Start(TANKYARD_EXECUTABLE, {"--screenshot", screenshot.string()});
-        ASSERT_FALSE(WindowId().empty()) << "no game window appeared on the restart:\n" << GameOutput();
+        ASSERT_FALSE(WindowId().empty()) << "no game window appeared on the restart:\n"
+                                         << GameOutput();
         game->Signal(SIGTERM);
         ASSERT_EQ(game->Wait(), 0) << GameOutput();
     }

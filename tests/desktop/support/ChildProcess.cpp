@@ -12,8 +12,8 @@
 namespace tankyard {
 namespace {
 
-[[noreturn]] void Exec(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
-{
+[[noreturn]] void Exec(const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& environment) {
     for (const auto& variable : environment) {
         putenv(const_cast<char*>(variable.c_str()));
     }
@@ -26,16 +26,15 @@ namespace {
     _exit(127);
 }
 
-int ExitCodeOf(int status)
-{
+int ExitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-    const std::string& outputFile)
-{
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment,
+                           const std::string& outputFile) {
     id = fork();
     if (id < 0) {
         throw std::runtime_error("cannot start " + arguments.front());
@@ -48,21 +47,18 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
     }
 }
 
-ChildProcess::~ChildProcess()
-{
+ChildProcess::~ChildProcess() {
     if (!exitCode) {
         kill(id, SIGKILL);
         Wait();
     }
 }
 
-void ChildProcess::Signal(int signal) const
-{
+void ChildProcess::Signal(int signal) const {
     kill(id, signal);
 }
 
-int ChildProcess::Wait()
-{
+int ChildProcess::Wait() {
     if (!exitCode) {
         int status = 0;
         waitpid(id, &status, 0);
@@ -71,8 +67,8 @@ int ChildProcess::Wait()
     return *exitCode;
 }
 
-std::string ChildProcess::Capture(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
-{
+std::string ChildProcess::Capture(const std::vector<std::string>& arguments,
+                                  const std::vector<std::string>& environment) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         throw std::runtime_error("cannot make a pipe");

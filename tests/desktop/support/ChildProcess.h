@@ -12,8 +12,8 @@ namespace tankyard {
 // its standard output and error going to a file. The destructor kills it if it still runs.
 class ChildProcess {
 public:
-    ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-        const std::string& outputFile);
+    ChildProcess(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment, const std::string& outputFile);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -23,7 +23,8 @@ public:
     int Wait();
 
     // Runs a program to its end and returns its standard output.
-    static std::string Capture(const std::vector<std::string>& arguments, const std::vector<std::string>& environment);
+    static std::string Capture(const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment);
 
 private:
     pid_t id = -1;

@@ -5,8 +5,7 @@
 
 namespace tankyard {
 
-std::string EndToEndTest::GameOutput() const
-{
+std::string EndToEndTest::GameOutput() const {
     std::ifstream file(folder.Path() / "game.out");
     std::stringstream text;
     text << file.rdbuf();

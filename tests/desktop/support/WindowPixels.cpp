@@ -10,21 +10,17 @@
 namespace tankyard {
 
 WindowPixels::WindowPixels(const std::string& displayName, const std::string& windowId)
-    : display(XOpenDisplay(displayName.c_str()))
-    , window(std::stoul(windowId))
-{
+    : display(XOpenDisplay(displayName.c_str())), window(std::stoul(windowId)) {
     if (display == nullptr) {
         throw std::runtime_error("cannot open X display " + displayName);
     }
 }
 
-WindowPixels::~WindowPixels()
-{
+WindowPixels::~WindowPixels() {
     XCloseDisplay(display);
 }
 
-WindowPixels::Rgb WindowPixels::At(int x, int y) const
-{
+WindowPixels::Rgb WindowPixels::At(int x, int y) const {
     XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {-1, -1, -1};
@@ -32,12 +28,12 @@ WindowPixels::Rgb WindowPixels::At(int x, int y) const
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
     return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
-        static_cast<int>(pixel & 0xFF)};
+            static_cast<int>(pixel & 0xFF)};
 }
 
-bool WindowPixels::WaitForChange(int x, int y, const Rgb& before, double timeoutSeconds) const
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+bool WindowPixels::WaitForChange(int x, int y, const Rgb& before, double timeoutSeconds) const {
+    const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (At(x, y) != before) {
             return true;

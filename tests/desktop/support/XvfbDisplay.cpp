@@ -10,8 +10,7 @@
 
 namespace tankyard {
 
-XvfbDisplay::XvfbDisplay()
-{
+XvfbDisplay::XvfbDisplay() {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         throw std::runtime_error("cannot make a pipe for Xvfb");
@@ -23,8 +22,8 @@ XvfbDisplay::XvfbDisplay()
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -32,7 +31,8 @@ XvfbDisplay::XvfbDisplay()
     char buffer[32];
     std::string number;
     ssize_t count = 0;
-    while (number.find('\n') == std::string::npos && (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+    while (number.find('\n') == std::string::npos &&
+           (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
         number.append(buffer, static_cast<std::size_t>(count));
     }
     close(pipeEnds[0]);
@@ -45,8 +45,7 @@ XvfbDisplay::XvfbDisplay()
     name = ':' + number;
 }
 
-XvfbDisplay::~XvfbDisplay()
-{
+XvfbDisplay::~XvfbDisplay() {
     kill(server, SIGTERM);
     int status = 0;
     waitpid(server, &status, 0);

@@ -5,6 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -12,13 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
-#include <sqlite3.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace tankyard::engine {
@@ -102,10 +102,10 @@ TEST_F(SqlitePreferenceStoreTest, FlushWritesOnlyTheKeysThatChanged) {
         std::size_t keysWritten;
     };
     const Frame frames[] = {
-        {"8000", "10", 2},
-        {"8001", "10", 1},
-        {"8001", "10", 0},
-        {"7", "9", 2},
+            {"8000", "10", 2},
+            {"8001", "10", 1},
+            {"8001", "10", 0},
+            {"7", "9", 2},
     };
     {
         SqlitePreferenceStore store(File());
@@ -226,30 +226,41 @@ std::filesystem::path TheFile(const SqlitePreferenceStoreTest& test) {
     return test.File();
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, SqlitePreferenceStoreOpeningTest,
-    ::testing::Values(OpeningFailure{"NotADatabase",
-                          [](const auto& test) { WriteText(test.File(), std::string(4096, 'x')); },
-                          TheFile, Reason::Damaged},
-        OpeningFailure{"ForeignDatabase",
-            [](const auto& test) { test.RunSql("CREATE TABLE scores (name TEXT, points INT)"); },
-            TheFile, Reason::Damaged},
-        OpeningFailure{"TableOfAnotherShape",
-            [](const auto& test) { test.RunSql("CREATE TABLE prefs (name TEXT, points INT)"); },
-            TheFile, Reason::Damaged},
-        OpeningFailure{"TableWithoutUniqueKeys",
-            [](const auto& test) { test.RunSql("CREATE TABLE prefs (key TEXT, value TEXT)"); },
-            TheFile, Reason::Damaged},
-        OpeningFailure{"NullValue",
-            [](const auto& test) {
-                test.RunSql(
-                    "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
-                    "INSERT INTO prefs VALUES ('MONEY', NULL)");
-            },
-            TheFile, Reason::Damaged},
-        OpeningFailure{"MissingDirectory", [](const auto&) {},
-            [](const auto& test) { return test.File().parent_path() / "absent" / "prefs.sqlite3"; },
-            Reason::Unavailable}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+        Failures, SqlitePreferenceStoreOpeningTest,
+        ::testing::Values(
+                OpeningFailure{
+                        "NotADatabase",
+                        [](const auto& test) { WriteText(test.File(), std::string(4096, 'x')); },
+                        TheFile, Reason::Damaged},
+                OpeningFailure{"ForeignDatabase",
+                               [](const auto& test) {
+                                   test.RunSql("CREATE TABLE scores (name TEXT, points INT)");
+                               },
+                               TheFile, Reason::Damaged},
+                OpeningFailure{"TableOfAnotherShape",
+                               [](const auto& test) {
+                                   test.RunSql("CREATE TABLE prefs (name TEXT, points INT)");
+                               },
+                               TheFile, Reason::Damaged},
+                OpeningFailure{"TableWithoutUniqueKeys",
+                               [](const auto& test) {
+                                   test.RunSql("CREATE TABLE prefs (key TEXT, value TEXT)");
+                               },
+                               TheFile, Reason::Damaged},
+                OpeningFailure{"NullValue",
+                               [](const auto& test) {
+                                   test.RunSql(
+                                           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
+                                           "INSERT INTO prefs VALUES ('MONEY', NULL)");
+                               },
+                               TheFile, Reason::Damaged},
+                OpeningFailure{"MissingDirectory", [](const auto&) {},
+                               [](const auto& test) {
+                                   return test.File().parent_path() / "absent" / "prefs.sqlite3";
+                               },
+                               Reason::Unavailable}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 // A child process sets every key to its flush's generation and flushes in a loop until it is
 // killed at an arbitrary point; the file must then hold exactly one generation, and at least the
@@ -257,11 +268,13 @@ INSTANTIATE_TEST_SUITE_P(Failures, SqlitePreferenceStoreOpeningTest,
 TEST_F(SqlitePreferenceStoreTest, AKilledWriterLeavesOneCompleteFlush) {
     constexpr int ROUNDS = 30;
     constexpr int KEYS = 20;
-    const auto key = [](int index) { return "KEY_" + std::to_string(index); };
+    const auto key = [](int index) {
+        return "KEY_" + std::to_string(index);
+    };
     // Values of changing length make flushes touch changing pages.
     const auto valueOf = [](std::int64_t generation) {
-        return std::to_string(generation) + ":"
-               + std::string(static_cast<std::size_t>(generation % 700), '.');
+        return std::to_string(generation) + ":" +
+               std::string(static_cast<std::size_t>(generation % 700), '.');
     };
 
     std::mt19937 random(20261223);
@@ -298,14 +311,14 @@ TEST_F(SqlitePreferenceStoreTest, AKilledWriterLeavesOneCompleteFlush) {
         std::int64_t confirmed = 0;
         for (int received = 0; received < wanted; ++received) {
             ASSERT_EQ(::read(reports[0], &confirmed, sizeof confirmed), sizeof confirmed)
-                << "the writer stopped in round " << round;
+                    << "the writer stopped in round " << round;
         }
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ::close(reports[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writer failed in round " << round << " with status " << status;
+                << "the writer failed in round " << round << " with status " << status;
 
         SqlitePreferenceStore store(File());
         const std::int64_t generation = std::stoll(store.Get(key(0)));

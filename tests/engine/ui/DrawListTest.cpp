@@ -67,7 +67,7 @@ TEST(DrawListTest, ListsGraphicsInDrawingOrderWithTintsAndClips) {
     const std::vector<UiDrawItem> items = scene.Ui().BuildDrawList();
 
     EXPECT_EQ(NamesOf(items),
-        (std::vector<std::string>{"Panel", "Buy", "Buy:text", "Circle", "Row", "Overlay"}));
+              (std::vector<std::string>{"Panel", "Buy", "Buy:text", "Circle", "Row", "Overlay"}));
     const Color disabled = Button().DisabledColor();
     EXPECT_EQ(ItemOf(items, "Buy").color, (Color{1, 0.5f, 0.5f, 1} * disabled));
     EXPECT_EQ(ItemOf(items, "Buy").rect, (Rect{10, 10, 200, 80}));
@@ -129,10 +129,11 @@ TEST_P(ProgressBarTest, FillFollowsTheNormalisedValue) {
     EXPECT_FLOAT_EQ(UiTestScene::RectOf(fill).width, 200.0f * row.normalized);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ProgressBarTest,
-    ::testing::Values(ProgressCase{0, 10, 3, 0.3f}, ProgressCase{0, 1000, 1000, 1.0f},
-        ProgressCase{0, 10, 12, 1.0f}, ProgressCase{5, 10, 0, 0.0f}, ProgressCase{0, 0, 0, 0.0f},
-        ProgressCase{0, 10, NAN, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+        Values, ProgressBarTest,
+        ::testing::Values(ProgressCase{0, 10, 3, 0.3f}, ProgressCase{0, 1000, 1000, 1.0f},
+                          ProgressCase{0, 10, 12, 1.0f}, ProgressCase{5, 10, 0, 0.0f},
+                          ProgressCase{0, 0, 0, 0.0f}, ProgressCase{0, 10, NAN, 0.0f}));
 
 }  // namespace
 }  // namespace tankyard::engine

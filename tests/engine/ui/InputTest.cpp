@@ -37,14 +37,14 @@ protected:
         scene_.ClickableButton(canvas, "Hidden", {0, 200, 200, 100}).SetActive(false);
         scene_.ClickableButton(canvas, "Beneath", {0, 400, 200, 100});
         scene_.ClickableButton(canvas, "Locked", {0, 400, 200, 100})
-            .GetComponent<Button>()
-            ->SetInteractable(false);
+                .GetComponent<Button>()
+                ->SetInteractable(false);
         scene_.ClickableButton(canvas, "Covered", {0, 600, 200, 100});
         UiTestScene::Widget(canvas, "Blocker", {0, 550, 540, 410}).AddComponent<Image>();
         GameObject& labelled = scene_.ClickableButton(canvas, "Labelled", {300, 200, 200, 100});
         UiTestScene::Widget(labelled, "Label", {50, 25, 100, 50})
-            .AddComponent<Text>()
-            .SetText("Buy");
+                .AddComponent<Text>()
+                .SetText("Buy");
     }
 
     UiTestScene scene_;
@@ -56,20 +56,16 @@ TEST_F(HitTestTest, ATapClicksTheTopmostOperableButtonOrNothing) {
         std::optional<std::string> clicked;
     };
     const Tap taps[] = {
-        {{50, 50}, "Low"},
-        {{150, 50}, "High"},
-        {{100, 250}, "Under"},
-        {{100, 450}, std::nullopt},
-        {{100, 650}, std::nullopt},
-        {{400, 250}, "Labelled"},
-        {{520, 50}, std::nullopt},
+            {{50, 50}, "Low"},          {{150, 50}, "High"},        {{100, 250}, "Under"},
+            {{100, 450}, std::nullopt}, {{100, 650}, std::nullopt}, {{400, 250}, "Labelled"},
+            {{520, 50}, std::nullopt},
     };
     for (const Tap& tap : taps) {
         scene_.Clicks().clear();
         scene_.TapAt(tap.point);
         if (tap.clicked) {
             EXPECT_THAT(scene_.Clicks(), ElementsAre(*tap.clicked))
-                << tap.point.x << "," << tap.point.y;
+                    << tap.point.x << "," << tap.point.y;
         } else {
             EXPECT_THAT(scene_.Clicks(), IsEmpty()) << tap.point.x << "," << tap.point.y;
         }
@@ -108,7 +104,7 @@ TEST_F(HitTestTest, AutomationClicksThroughTheInputPathAndReadsPlainText) {
     EXPECT_THAT(scene_.Clicks(), ElementsAre("High", "Covered"));
 
     automation.FindWidget<Text>("Canvas/Labelled/Label")
-        .SetText("<color=#00ff00ff>3 Engine</color> / 5 Turret");
+            .SetText("<color=#00ff00ff>3 Engine</color> / 5 Turret");
     EXPECT_EQ(automation.ReadText("Canvas/Labelled"), "3 Engine / 5 Turret");
 }
 
@@ -118,10 +114,10 @@ TEST_F(HitTestTest, AutomationNamesThePathOfWhatCannotBeClicked) {
         const char* reason;
     };
     const Refusal refusals[] = {
-        {"Canvas/Missing", "No object"},
-        {"Canvas/Hidden", "inactive"},
-        {"Canvas/Locked", "not interactable"},
-        {"Canvas/Blocker", "has no button"},
+            {"Canvas/Missing", "No object"},
+            {"Canvas/Hidden", "inactive"},
+            {"Canvas/Locked", "not interactable"},
+            {"Canvas/Blocker", "has no button"},
     };
     for (const Refusal& refusal : refusals) {
         try {
@@ -155,8 +151,8 @@ protected:
     float RowTop(int index) {
         scene_.Ui().EnsureLayout();
         return UiTestScene::RectOf(
-            scene_.Automation().Find("Canvas/List/Content/Row" + std::to_string(index)))
-            .y;
+                       scene_.Automation().Find("Canvas/List/Content/Row" + std::to_string(index)))
+                .y;
     }
 
     UiTestScene scene_;

@@ -44,20 +44,54 @@ TEST_P(AnchorLayoutTest, PlacesTheWidgetInItsParent) {
     EXPECT_EQ(widget.ScreenRect(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, AnchorLayoutTest,
-    ::testing::Values(AnchorCase{"CentredOnAPoint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                          {0, 0}, {100, 50}, {190, 175, 100, 50}},
-        AnchorCase{
-            "TopLeftPositionIsYUp", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {30, 40}, {50, 120, 30, 40}},
-        AnchorCase{"BottomRight", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {30, 40}, {400, 250, 30, 40}},
-        AnchorCase{"PivotDecidesWhatThePositionMoves", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0},
-            {100, 50}, {240, 150, 100, 50}},
-        AnchorCase{"StretchedWithInsets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-            {50, 120, 380, 160}},
-        AnchorCase{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}, {40, 105, 400, 30}},
-        AnchorCase{"NegativeSizeIsEmpty", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-500, -40},
-            {240, 120, 0, 160}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+        Anchors, AnchorLayoutTest,
+        ::testing::Values(
+                AnchorCase{"CentredOnAPoint",
+                           {0.5f, 0.5f},
+                           {0.5f, 0.5f},
+                           {0.5f, 0.5f},
+                           {0, 0},
+                           {100, 50},
+                           {190, 175, 100, 50}},
+                AnchorCase{"TopLeftPositionIsYUp",
+                           {0, 1},
+                           {0, 1},
+                           {0, 1},
+                           {10, -20},
+                           {30, 40},
+                           {50, 120, 30, 40}},
+                AnchorCase{"BottomRight",
+                           {1, 0},
+                           {1, 0},
+                           {1, 0},
+                           {-10, 10},
+                           {30, 40},
+                           {400, 250, 30, 40}},
+                AnchorCase{"PivotDecidesWhatThePositionMoves",
+                           {0.5f, 0.5f},
+                           {0.5f, 0.5f},
+                           {0, 0},
+                           {0, 0},
+                           {100, 50},
+                           {240, 150, 100, 50}},
+                AnchorCase{"StretchedWithInsets",
+                           {0, 0},
+                           {1, 1},
+                           {0.5f, 0.5f},
+                           {0, 0},
+                           {-20, -40},
+                           {50, 120, 380, 160}},
+                AnchorCase{
+                        "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 30}, {40, 105, 400, 30}},
+                AnchorCase{"NegativeSizeIsEmpty",
+                           {0, 0},
+                           {1, 1},
+                           {0.5f, 0.5f},
+                           {0, 0},
+                           {-500, -40},
+                           {240, 120, 0, 160}}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransformTest, RootStretchesOverTheScreenAndFollowsItsSize) {
     UiTestScene scene;
@@ -104,8 +138,8 @@ TEST_P(GroupLayoutTest, PlacesTheChildren) {
     GameObject& group = UiTestScene::Widget(scene.Canvas(), "Group", {0, 0, 400, 300});
     row.makeGroup(group);
     std::vector<GameObject*> children{&UiTestScene::Widget(group, "A", {0, 0, 100, 40}),
-        &UiTestScene::Widget(group, "B", {0, 0, 200, 60}),
-        &UiTestScene::Widget(group, "C", {0, 0, 50, 20})};
+                                      &UiTestScene::Widget(group, "B", {0, 0, 200, 60}),
+                                      &UiTestScene::Widget(group, "C", {0, 0, 50, 20})};
 
     scene.Ui().EnsureLayout();
 
@@ -116,8 +150,8 @@ TEST_P(GroupLayoutTest, PlacesTheChildren) {
 }
 
 template <typename Group>
-std::function<void(GameObject&)> Linear(
-    Alignment alignment, bool controlWidth, bool controlHeight) {
+std::function<void(GameObject&)> Linear(Alignment alignment, bool controlWidth,
+                                        bool controlHeight) {
     return [=](GameObject& object) {
         auto& group = object.AddComponent<Group>();
         group.SetPadding({10, 10, 20, 20});
@@ -128,8 +162,8 @@ std::function<void(GameObject&)> Linear(
     };
 }
 
-std::function<void(GameObject&)> Grid(
-    glm::vec2 cell, GridLayoutGroup::Constraint constraint, Alignment alignment) {
+std::function<void(GameObject&)> Grid(glm::vec2 cell, GridLayoutGroup::Constraint constraint,
+                                      Alignment alignment) {
     return [=](GameObject& object) {
         auto& group = object.AddComponent<GridLayoutGroup>();
         group.SetPadding({10, 10, 20, 20});
@@ -141,39 +175,45 @@ std::function<void(GameObject&)> Grid(
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, GroupLayoutTest,
-    ::testing::Values(GroupCase{"VerticalUpperLeft",
+INSTANTIATE_TEST_SUITE_P(
+        Groups, GroupLayoutTest,
+        ::testing::Values(
+                GroupCase{"VerticalUpperLeft",
                           Linear<VerticalLayoutGroup>(Alignment::UpperLeft, false, false),
                           {{10, 20, 100, 40}, {10, 65, 200, 60}, {10, 130, 50, 20}}},
-        GroupCase{"VerticalUpperCenter",
-            Linear<VerticalLayoutGroup>(Alignment::UpperCenter, false, false),
-            {{150, 20, 100, 40}, {100, 65, 200, 60}, {175, 130, 50, 20}}},
-        GroupCase{"VerticalLowerRight",
-            Linear<VerticalLayoutGroup>(Alignment::LowerRight, false, false),
-            {{290, 150, 100, 40}, {190, 195, 200, 60}, {340, 260, 50, 20}}},
-        GroupCase{"VerticalControlsWidth",
-            Linear<VerticalLayoutGroup>(Alignment::UpperLeft, true, false),
-            {{10, 20, 380, 40}, {10, 65, 380, 60}, {10, 130, 380, 20}}},
-        GroupCase{"VerticalSharesHeight",
-            Linear<VerticalLayoutGroup>(Alignment::UpperLeft, false, true),
-            {{10, 20, 100, 250.0f / 3}, {10, 20 + 250.0f / 3 + 5, 200, 250.0f / 3},
-                {10, 20 + 2 * (250.0f / 3 + 5), 50, 250.0f / 3}}},
-        GroupCase{"HorizontalMiddleLeft",
-            Linear<HorizontalLayoutGroup>(Alignment::MiddleLeft, false, false),
-            {{10, 130, 100, 40}, {115, 120, 200, 60}, {320, 140, 50, 20}}},
-        GroupCase{"HorizontalControlsHeight",
-            Linear<HorizontalLayoutGroup>(Alignment::UpperLeft, false, true),
-            {{10, 20, 100, 260}, {115, 20, 200, 260}, {320, 20, 50, 260}}},
-        GroupCase{"GridTwoColumns",
-            Grid({100, 80}, GridLayoutGroup::Constraint::FixedColumnCount, Alignment::UpperLeft),
-            {{10, 20, 100, 80}, {115, 20, 100, 80}, {10, 106, 100, 80}}},
-        GroupCase{"GridFlexibleFitsThreeColumns",
-            Grid({120, 80}, GridLayoutGroup::Constraint::Flexible, Alignment::UpperLeft),
-            {{10, 20, 120, 80}, {135, 20, 120, 80}, {260, 20, 120, 80}}},
-        GroupCase{"GridCentredBlock",
-            Grid({100, 80}, GridLayoutGroup::Constraint::FixedColumnCount, Alignment::MiddleCenter),
-            {{97.5f, 67, 100, 80}, {202.5f, 67, 100, 80}, {97.5f, 153, 100, 80}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                GroupCase{"VerticalUpperCenter",
+                          Linear<VerticalLayoutGroup>(Alignment::UpperCenter, false, false),
+                          {{150, 20, 100, 40}, {100, 65, 200, 60}, {175, 130, 50, 20}}},
+                GroupCase{"VerticalLowerRight",
+                          Linear<VerticalLayoutGroup>(Alignment::LowerRight, false, false),
+                          {{290, 150, 100, 40}, {190, 195, 200, 60}, {340, 260, 50, 20}}},
+                GroupCase{"VerticalControlsWidth",
+                          Linear<VerticalLayoutGroup>(Alignment::UpperLeft, true, false),
+                          {{10, 20, 380, 40}, {10, 65, 380, 60}, {10, 130, 380, 20}}},
+                GroupCase{"VerticalSharesHeight",
+                          Linear<VerticalLayoutGroup>(Alignment::UpperLeft, false, true),
+                          {{10, 20, 100, 250.0f / 3},
+                           {10, 20 + 250.0f / 3 + 5, 200, 250.0f / 3},
+                           {10, 20 + 2 * (250.0f / 3 + 5), 50, 250.0f / 3}}},
+                GroupCase{"HorizontalMiddleLeft",
+                          Linear<HorizontalLayoutGroup>(Alignment::MiddleLeft, false, false),
+                          {{10, 130, 100, 40}, {115, 120, 200, 60}, {320, 140, 50, 20}}},
+                GroupCase{"HorizontalControlsHeight",
+                          Linear<HorizontalLayoutGroup>(Alignment::UpperLeft, false, true),
+                          {{10, 20, 100, 260}, {115, 20, 200, 260}, {320, 20, 50, 260}}},
+                GroupCase{"GridTwoColumns",
+                          Grid({100, 80}, GridLayoutGroup::Constraint::FixedColumnCount,
+                               Alignment::UpperLeft),
+                          {{10, 20, 100, 80}, {115, 20, 100, 80}, {10, 106, 100, 80}}},
+                GroupCase{"GridFlexibleFitsThreeColumns",
+                          Grid({120, 80}, GridLayoutGroup::Constraint::Flexible,
+                               Alignment::UpperLeft),
+                          {{10, 20, 120, 80}, {135, 20, 120, 80}, {260, 20, 120, 80}}},
+                GroupCase{"GridCentredBlock",
+                          Grid({100, 80}, GridLayoutGroup::Constraint::FixedColumnCount,
+                               Alignment::MiddleCenter),
+                          {{97.5f, 67, 100, 80}, {202.5f, 67, 100, 80}, {97.5f, 153, 100, 80}}}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutGroupTest, InactiveChildrenLeaveNoGapAndComeBackInOrder) {
     UiTestScene scene;

@@ -25,7 +25,7 @@ protected:
             tab.AddComponent<Image>();
             auto& toggle = tab.AddComponent<Toggle>();
             toggle.SetCheckmark(
-                &UiTestScene::Widget(tab, "Checkmark", {0, 0, 20, 20}).AddComponent<Image>());
+                    &UiTestScene::Widget(tab, "Checkmark", {0, 0, 20, 20}).AddComponent<Image>());
             toggle.SetIsOnWithoutNotify(std::string(name) == "Build");
             toggle.SetGroup(&group_);
             (void)toggle.onValueChanged.Add([this, name](bool on) {
