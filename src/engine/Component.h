@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "engine/Routine.h"
+#include "engine/Subscription.h"
 
 namespace tankyard::engine {
 
@@ -54,6 +59,12 @@ public:
     void StopAllRoutines();
     bool IsRoutineRunning(const RoutineHandle& handle) const;
 
+    // Subscribes one of this component's methods to the event until the component is destroyed.
+    // A component that must let go earlier (to rebind to another widget) keeps a Subscription
+    // member instead, which also lets go when the component goes.
+    template <typename Owner, typename... Args>
+    void Listen(Event<Args...>& event, void (Owner::*method)(Args...));
+
     // Shorthands for the World's end-of-frame destruction.
     void Destroy(GameObject& object) const;
     void Destroy(Component& component) const;
@@ -89,9 +100,17 @@ private:
     bool destroyRequested_ = false;
     bool destroyed_ = false;  // the end-of-frame destruction has begun tearing it down
     std::size_t runningRoutines_ = 0;
+    std::vector<Subscription> subscriptions_;
     // Position in the World's update or pending-start list while live; see World.
     std::size_t frameListIndex_ = 0;
 };
+
+template <typename Owner, typename... Args>
+void Component::Listen(Event<Args...>& event, void (Owner::*method)(Args...)) {
+    static_assert(std::is_base_of_v<Component, Owner>,
+                  "Listen subscribes the component's own methods");
+    subscriptions_.push_back(event.Subscribe(static_cast<Owner*>(this), method));
+}
 
 }  // namespace tankyard::engine
 

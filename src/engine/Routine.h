@@ -32,7 +32,7 @@ struct RoutineWait {
 // to its first wait; from then on the component owns it. Only WaitForSeconds and NextFrame can
 // be awaited. A lambda coroutine must not capture: its captures die with the lambda object
 // before the routine resumes; pass values as parameters instead.
-class Routine {
+class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineWait wait;

@@ -299,6 +299,9 @@ void World::Finalize(Component& component) {
     }
     // A routine started from OnDisable or by a frame's destructors must not outlive the component.
     routines_.StopAll(component);
+    // Handlers go before the component is freed, so an event raised by another component's
+    // teardown in the same frame can't reach this one.
+    component.subscriptions_.clear();
 }
 
 void World::CompactFrameLists() {

@@ -11,21 +11,12 @@ void UICurrencyTexts::Start() {
     crystalsController_ =
             GetWorld().FindObjectOfType<CrystalsController>(engine::IncludeInactive::Yes);
     if (moneyController_) {
-        moneyController_->UserMoneyTextChanged.Add(this, &UICurrencyTexts::ShowCash);
+        Listen(moneyController_->UserMoneyTextChanged, &UICurrencyTexts::ShowCash);
         ShowCash(moneyController_->UserMoneyText());
     }
     if (crystalsController_) {
-        crystalsController_->CrystalsTextChanged.Add(this, &UICurrencyTexts::ShowCrystals);
+        Listen(crystalsController_->CrystalsTextChanged, &UICurrencyTexts::ShowCrystals);
         ShowCrystals(crystalsController_->CrystalsText());
-    }
-}
-
-void UICurrencyTexts::OnDestroy() {
-    if (moneyController_) {
-        moneyController_->UserMoneyTextChanged.Remove(this, &UICurrencyTexts::ShowCash);
-    }
-    if (crystalsController_) {
-        crystalsController_->CrystalsTextChanged.Remove(this, &UICurrencyTexts::ShowCrystals);
     }
 }
 

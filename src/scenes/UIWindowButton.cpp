@@ -5,13 +5,7 @@ namespace tankyard {
 void UIWindowButton::Start() {
     button_ = GetComponent<engine::Button>();
     if (button_) {
-        button_->onClick.Add(this, &UIWindowButton::OnClick);
-    }
-}
-
-void UIWindowButton::OnDestroy() {
-    if (button_) {
-        button_->onClick.Remove(this, &UIWindowButton::OnClick);
+        Listen(button_->onClick, &UIWindowButton::OnClick);
     }
 }
 

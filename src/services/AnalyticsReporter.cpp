@@ -70,11 +70,7 @@ void AnalyticsReporter::Start() {
     WarnAboutMissingSettings();
     service_.SetDeveloperKey(settings_.developerKey);
     service_.Init(settings_.developerKey, settings_.callbackObjectName);
-    VisitHandlers([this](auto& hub, auto handler) { hub.Add(this, handler); });
-}
-
-void AnalyticsReporter::OnDestroy() {
-    VisitHandlers([this](auto& hub, auto handler) { hub.Remove(this, handler); });
+    VisitHandlers([this](auto& hub, auto handler) { Listen(hub, handler); });
 }
 
 void AnalyticsReporter::WarnAboutMissingSettings() {

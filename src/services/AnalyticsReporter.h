@@ -26,7 +26,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // Calls visit(hub, handler) for every recorded hub, so subscribing and unsubscribing cannot

@@ -3,22 +3,13 @@
 namespace tankyard {
 
 void UISettings::Start() {
-    musicToggle_->onValueChanged.Add(this, &UISettings::OnMusicToggleChanged);
-    soundToggle_->onValueChanged.Add(this, &UISettings::OnSoundToggleChanged);
+    Listen(musicToggle_->onValueChanged, &UISettings::OnMusicToggleChanged);
+    Listen(soundToggle_->onValueChanged, &UISettings::OnSoundToggleChanged);
 }
 
 // The toggles follow the manager too, so that their next click always flips its switch.
 void UISettings::Update() {
     ShowSwitches();
-}
-
-void UISettings::OnDestroy() {
-    if (musicToggle_) {
-        musicToggle_->onValueChanged.Remove(this, &UISettings::OnMusicToggleChanged);
-    }
-    if (soundToggle_) {
-        soundToggle_->onValueChanged.Remove(this, &UISettings::OnSoundToggleChanged);
-    }
 }
 
 void UISettings::OnMusicToggleChanged(bool isOn) {

@@ -28,7 +28,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void OnMusicToggleChanged(bool isOn);

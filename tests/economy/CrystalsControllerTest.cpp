@@ -16,12 +16,12 @@ TEST(CrystalsController, SpendingAndBuyingChangeTheCountAndItsText) {
     EXPECT_EQ(world.crystals->CrystalsText(), "10");
 
     std::vector<int> reported;
-    const auto handler = AnalyticsEvents::buy_crystals_X.Add(
+    auto handler = AnalyticsEvents::buy_crystals_X.Subscribe(
             [&reported](int amount) { reported.push_back(amount); });
     world.crystals->SpendCrystals(3);
     EXPECT_EQ(world.crystals->Crystals(), 7);
     world.crystals->BuyCrystals(5);
-    AnalyticsEvents::buy_crystals_X.Remove(handler);
+    handler.Reset();
 
     EXPECT_EQ(world.crystals->Crystals(), 12);
     EXPECT_EQ(world.crystals->CrystalsText(), "12");

@@ -94,7 +94,7 @@ TEST(MoneyController, TextsFollowTheAmounts) {
     EXPECT_EQ(world.money->ClickerProductionFormattedText(), "100");
 
     std::string shown;
-    const auto handler = world.money->UserMoneyTextChanged.Add(
+    auto handler = world.money->UserMoneyTextChanged.Subscribe(
             [&shown](const std::string& text) { shown = text; });
     world.money->AddMoney(1234567);
     EXPECT_EQ(shown, "1.24M");
@@ -106,7 +106,7 @@ TEST(MoneyController, TextsFollowTheAmounts) {
     EXPECT_EQ(world.money->ClickerProduction(), Amount("100"));
     EXPECT_EQ(shown, "8K");
     EXPECT_EQ(world.money->ClickerProductionFormattedText(), "100");
-    world.money->UserMoneyTextChanged.Remove(handler);
+    handler.Reset();
 }
 
 TEST(MoneyController, ClickerTapPaysTheClickerProduction) {

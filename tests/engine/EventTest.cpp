@@ -1,4 +1,6 @@
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Event.h"
+#include "engine/HeadlessWorld.h"
 
 namespace tankyard::engine {
 namespace {
@@ -15,63 +18,110 @@ using ::testing::IsEmpty;
 
 struct Listener {
     std::vector<int> received;
-    std::vector<int> other;
     void OnValue(int value) { received.push_back(value); }
-    void OnOther(int value) { other.push_back(value); }
 };
 
-TEST(EventTest, MemberHandlerAddedTwiceRunsTwiceAndEachRemoveTakesOneCopy) {
+TEST(EventTest, SubscribingTwiceRunsTwiceAndEachHandleRemovesOneCopy) {
     Event<int> event;
     Listener listener;
-    event.Add(&listener, &Listener::OnValue);
-    event.Add(&listener, &Listener::OnValue);
+    Subscription first = event.Subscribe(&listener, &Listener::OnValue);
+    Subscription second = event.Subscribe(&listener, &Listener::OnValue);
     event.Raise(1);
-    event.Remove(&listener, &Listener::OnValue);
+    first.Reset();
     event.Raise(2);
-    event.Remove(&listener, &Listener::OnValue);
-    event.Remove(&listener, &Listener::OnValue);
+    second.Reset();
+    second.Reset();
     event.Raise(3);
 
     EXPECT_THAT(listener.received, ElementsAre(1, 1, 2));
     EXPECT_FALSE(event.HasHandlers());
 }
 
-TEST(EventTest, IdentityIsOwnerAndMethodTogether) {
-    Event<int> event;
-    Listener first;
-    Listener second;
-    event.Add(&first, &Listener::OnValue);
-    event.Add(&first, &Listener::OnOther);
-    event.Add(&second, &Listener::OnValue);
-
-    event.Remove(&first, &Listener::OnValue);
-    event.Raise(7);
-
-    EXPECT_THAT(first.received, IsEmpty());
-    EXPECT_THAT(first.other, ElementsAre(7));
-    EXPECT_THAT(second.received, ElementsAre(7));
-}
-
-TEST(EventTest, LambdaIsRemovedByItsIdOnly) {
+TEST(EventTest, AHandleRemovesItsHandlerWhenItGoes) {
     Event<> event;
     std::vector<std::string> calls;
-    const EventHandlerId a = event.Add([&] { calls.push_back("a"); });
-    const EventHandlerId b = event.Add([&] { calls.push_back("b"); });
-    event.Remove(a);
-    event.Remove(a);
+    Subscription kept = event.Subscribe([&] { calls.push_back("kept"); });
+    {
+        const Subscription dropped = event.Subscribe([&] { calls.push_back("dropped"); });
+    }
     event.Raise();
 
-    EXPECT_NE(a, b);
-    EXPECT_THAT(calls, ElementsAre("b"));
+    EXPECT_THAT(calls, ElementsAre("kept"));
+    EXPECT_EQ(event.HandlerCount(), 1u);
+}
+
+TEST(EventTest, MovingAHandleKeepsOneSubscription) {
+    Event<> event;
+    int calls = 0;
+    Subscription original = event.Subscribe([&] { ++calls; });
+    Subscription moved = std::move(original);
+    original.Reset();
+    event.Raise();
+    moved = Subscription();
+    event.Raise();
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(EventTest, AHandleThatOutlivesItsEventDoesNothing) {
+    auto event = std::make_unique<Event<>>();
+    Subscription handle = event->Subscribe([] {});
+    EXPECT_TRUE(handle.IsSubscribed());
+    event.reset();
+
+    EXPECT_FALSE(handle.IsSubscribed());
+    handle.Reset();
+}
+
+class ListeningComponent final : public Component {
+public:
+    explicit ListeningComponent(Event<int>& event) : event_(event) {}
+    std::vector<int> received;
+
+protected:
+    void Start() override { Listen(event_, &ListeningComponent::OnValue); }
+
+private:
+    void OnValue(int value) { received.push_back(value); }
+    Event<int>& event_;
+};
+
+TEST(EventTest, AComponentsHandlersGoWithTheComponent) {
+    Event<int> event;
+    HeadlessWorld world;
+    ListeningComponent* listener = nullptr;
+    world.LoadStartupScene("S", [&](Scene& scene) {
+        listener = &scene.CreateRoot("Listener").AddComponent<ListeningComponent>(event);
+    });
+    world.Step();
+    event.Raise(1);
+    EXPECT_THAT(listener->received, ElementsAre(1));
+
+    world.GetWorld().Destroy(*listener);
+    world.Step();
+
+    EXPECT_FALSE(event.HasHandlers());
+    event.Raise(2);
 }
 
 // Three handlers A, B and C; during the first raise A does something to the event once.
+struct Handlers {
+    Event<>& event;
+    std::vector<std::string>& calls;
+    Subscription a;
+    Subscription b;
+    Subscription c;
+    std::vector<Subscription> added;
+};
+
 struct ReentryCase {
     const char* name;
-    std::function<void(Event<>&, EventHandlerId self, EventHandlerId c, std::vector<std::string>&)>
-            action;
+    std::function<void(Handlers&)> action;
     std::vector<std::string> firstRaise;
     std::vector<std::string> secondRaise;
+
+    friend void PrintTo(const ReentryCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EventReentryTest : public ::testing::TestWithParam<ReentryCase> {};
@@ -80,18 +130,17 @@ TEST_P(EventReentryTest, ChangesDuringARaiseFollowTheSnapshotRule) {
     const ReentryCase& c = GetParam();
     Event<> event;
     std::vector<std::string> calls;
+    Handlers handlers{event, calls, {}, {}, {}, {}};
     bool acted = false;
-    EventHandlerId a = 0;
-    EventHandlerId handlerC = 0;
-    a = event.Add([&] {
+    handlers.a = event.Subscribe([&] {
         calls.push_back("A");
         if (!acted) {
             acted = true;
-            c.action(event, a, handlerC, calls);
+            c.action(handlers);
         }
     });
-    static_cast<void>(event.Add([&] { calls.push_back("B"); }));
-    handlerC = event.Add([&] { calls.push_back("C"); });
+    handlers.b = event.Subscribe([&] { calls.push_back("B"); });
+    handlers.c = event.Subscribe([&] { calls.push_back("C"); });
 
     event.Raise();
     const std::vector<std::string> first = calls;
@@ -106,29 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
         Reentry, EventReentryTest,
         ::testing::Values(
                 ReentryCase{"RemovesItself",
-                            [](Event<>& e, EventHandlerId self, EventHandlerId, auto&) {
-                                e.Remove(self);
-                            },
+                            [](Handlers& h) { h.a.Reset(); },
                             {"A", "B", "C"},
                             {"B", "C"}},
-                ReentryCase{
-                        "RemovesALaterHandler",
-                        [](Event<>& e, EventHandlerId, EventHandlerId c, auto&) { e.Remove(c); },
-                        {"A", "B"},
-                        {"A", "B"}},
+                ReentryCase{"RemovesALaterHandler",
+                            [](Handlers& h) { h.c.Reset(); },
+                            {"A", "B"},
+                            {"A", "B"}},
                 ReentryCase{"AddsAHandler",
-                            [](Event<>& e, EventHandlerId, EventHandlerId, auto& calls) {
-                                static_cast<void>(e.Add([&calls] { calls.push_back("D"); }));
+                            [](Handlers& h) {
+                                h.added.push_back(h.event.Subscribe(
+                                        [&calls = h.calls] { calls.push_back("D"); }));
                             },
                             {"A", "B", "C"},
                             {"A", "B", "C", "D"}},
-                ReentryCase{
-                        "RemovesAll",
-                        [](Event<>& e, EventHandlerId, EventHandlerId, auto&) { e.RemoveAll(); },
-                        {"A"},
-                        {}},
+                ReentryCase{"RemovesAll", [](Handlers& h) { h.event.RemoveAll(); }, {"A"}, {}},
                 ReentryCase{"RaisesAgain",
-                            [](Event<>& e, EventHandlerId, EventHandlerId, auto&) { e.Raise(); },
+                            [](Handlers& h) { h.event.Raise(); },
                             {"A", "A", "B", "C", "B", "C"},
                             {"A", "B", "C"}}),
         [](const auto& info) { return std::string(info.param.name); });

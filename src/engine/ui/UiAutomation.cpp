@@ -39,12 +39,9 @@ std::string UiAutomation::ReadText(std::string_view path) const {
 bool UiAutomation::ClickButton(std::string_view path) {
     Button& button = FindOperable<Button>(path, "button");
     bool clicked = false;
-    const EventHandlerId observer = button.onClick.Add([&clicked] { clicked = true; });
-    const ObjectRef<Button> stillThere(button);
+    // The handle lets go by itself, also when the click destroys the button.
+    const Subscription observer = button.onClick.Subscribe([&clicked] { clicked = true; });
     PressAndRelease(CenterOf(path));
-    if (stillThere) {
-        button.onClick.Remove(observer);
-    }
     return clicked;
 }
 

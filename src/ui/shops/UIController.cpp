@@ -14,7 +14,7 @@ void UIController::Start() {
     progressController_ =
             GetWorld().FindObjectOfType<ProgressController>(engine::IncludeInactive::Yes);
     if (clickerButton_) {
-        clickerButton_->onClick.Add(this, &UIController::OnClickerButtonClick);
+        Listen(clickerButton_->onClick, &UIController::OnClickerButtonClick);
     }
     UpdateUI();
 }
@@ -40,12 +40,6 @@ void UIController::UpdateUI() {
 void UIController::OnClickerButtonClick() {
     if (moneyController_) {
         moneyController_->OnClickerProduce();
-    }
-}
-
-void UIController::RemoveClickerButtonCallback() {
-    if (clickerButton_) {
-        clickerButton_->onClick.Remove(this, &UIController::OnClickerButtonClick);
     }
 }
 

@@ -32,11 +32,8 @@ public:
 protected:
     void Start() override;
     void Update() override { UpdateUI(); }
-    void OnDestroy() override { RemoveClickerButtonCallback(); }
 
 private:
-    void RemoveClickerButtonCallback();
-
     engine::ObjectRef<engine::Text> progressText_;
     engine::ObjectRef<engine::Text> productionText_;
     engine::ObjectRef<engine::Text> clickerButtonText_;

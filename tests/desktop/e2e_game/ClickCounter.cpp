@@ -11,12 +11,8 @@ ClickCounter::ClickCounter(engine::PreferenceStore& preferences, engine::Button&
 void ClickCounter::Start() {
     const std::string saved = preferences.Get(KEY);
     clicks = saved.empty() ? 0 : std::stoi(saved);
-    button.onClick.Add(this, &ClickCounter::OnClick);
+    Listen(button.onClick, &ClickCounter::OnClick);
     Show();
-}
-
-void ClickCounter::OnDestroy() {
-    button.onClick.Remove(this, &ClickCounter::OnClick);
 }
 
 void ClickCounter::OnClick() {

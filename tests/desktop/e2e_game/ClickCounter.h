@@ -16,7 +16,6 @@ public:
     ClickCounter(engine::PreferenceStore& preferences, engine::Button& button, engine::Text& label);
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnClick();

@@ -86,9 +86,10 @@ TEST_F(HitTestTest, AClickNeedsTheReleaseOverThePressedButton) {
 }
 
 TEST_F(HitTestTest, AButtonThatThrowsIsLoggedAndInputGoesOn) {
-    (void)scene_.Automation().FindWidget<Button>("Canvas/Low").onClick.Add([] {
-        throw std::runtime_error("broken handler");
-    });
+    const Subscription handler =
+            scene_.Automation().FindWidget<Button>("Canvas/Low").onClick.Subscribe([] {
+                throw std::runtime_error("broken handler");
+            });
     scene_.TapAt({50, 50});
     scene_.TapAt({150, 50});
 

@@ -28,9 +28,9 @@ protected:
                     &UiTestScene::Widget(tab, "Checkmark", {0, 0, 20, 20}).AddComponent<Image>());
             toggle.SetIsOnWithoutNotify(std::string(name) == "Build");
             toggle.SetGroup(&group_);
-            (void)toggle.onValueChanged.Add([this, name](bool on) {
+            handlers_.push_back(toggle.onValueChanged.Subscribe([this, name](bool on) {
                 changes_.push_back(std::string(name) + (on ? " on" : " off"));
-            });
+            }));
             x += 100.0f;
         }
     }
@@ -49,6 +49,7 @@ protected:
     UiTestScene scene_;
     ToggleGroup& group_;
     std::vector<std::string> changes_;
+    std::vector<Subscription> handlers_;
 };
 
 TEST_F(ToggleGroupTest, TurningOneOnTurnsTheOthersOffAndShowsTheCheckmarks) {
@@ -94,7 +95,8 @@ TEST(ToggleTest, WithoutAGroupAClickFlipsIt) {
     object.AddComponent<Image>();
     auto& toggle = object.AddComponent<Toggle>();
     std::vector<bool> changes;
-    (void)toggle.onValueChanged.Add([&changes](bool on) { changes.push_back(on); });
+    const Subscription handler =
+            toggle.onValueChanged.Subscribe([&changes](bool on) { changes.push_back(on); });
 
     scene.Automation().ClickToggle("Canvas/Music");
     scene.Automation().ClickToggle("Canvas/Music");

@@ -59,7 +59,8 @@ public:
         GameObject& object = Widget(parent, name, placement);
         object.AddComponent<Image>();
         auto& button = object.AddComponent<Button>();
-        (void)button.onClick.Add([this, name] { clicks_.push_back(name); });
+        clickHandlers_.push_back(
+                button.onClick.Subscribe([this, name] { clicks_.push_back(name); }));
         return object;
     }
 
@@ -87,6 +88,7 @@ private:
     UiAutomation automation_;
     GameObject& canvas_;
     std::vector<std::string> clicks_;
+    std::vector<Subscription> clickHandlers_;
 };
 
 }  // namespace tankyard::engine::test
