@@ -5,28 +5,34 @@
 #include <chrono>
 #include <limits>
 
-#include "economy/EconomyWorld.h"
 #include "engine/FakeClock.h"
+#include "engine/HeadlessWorld.h"
+#include "support/LoadStartupScene.h"
 
 namespace tankyard {
 namespace {
 
 using std::chrono::seconds;
 
-// A boost controller fresh for each test, on a clock the test moves.
-class ProductionBoostControllerTest : public ::testing::Test {
-protected:
-    ProductionBoostControllerTest() { boosts().SetClock(clock); }
+// A world with the start-up scene alone: its boost controller as a new game has it, on the
+// world's fake clock.
+class BoostWorld {
+public:
+    BoostWorld() { testing::LoadStartupScene(headless); }
 
-    static ProductionBoostController& boosts() { return ProductionBoostController::Instance(); }
-    Timestamp Now() const { return Timestamp::FromTicks(clock.UtcNowTicks()); }
-    void Advance(seconds s) { clock.Advance(Duration(s).count()); }
+    ProductionBoostController& boosts() {
+        return ProductionBoostController::Instance(headless.GetWorld());
+    }
+    Timestamp Now() { return Timestamp::FromTicks(clock.UtcNowTicks()); }
+    void Advance(Duration duration) { clock.Advance(duration.count()); }
 
-    static const UserBoost& Inventory(unsigned id) { return boosts().InventoryBoosts()[id - 1]; }
+    const UserBoost& Inventory(unsigned id) { return boosts().InventoryBoosts()[id - 1]; }
 
-    testing::ScopedSingletonReset singletons;
-    engine::FakeClock clock;
+    engine::HeadlessWorld headless;
+    engine::FakeClock& clock = headless.GetClock();
 };
+
+class ProductionBoostControllerTest : public ::testing::Test, public BoostWorld {};
 
 TEST_F(ProductionBoostControllerTest, NewGameHasOnlyThePrestigeEntry) {
     EXPECT_EQ(boosts().CombinedBoost(), Decimal(1));
@@ -39,12 +45,12 @@ TEST_F(ProductionBoostControllerTest, NewGameHasOnlyThePrestigeEntry) {
 
 TEST_F(ProductionBoostControllerTest, FreeBoostRecordsItsActivationOnlyForTheVeryObject) {
     const Timestamp start = Now();
-    const InventoryBoost lookalike = ProductionBoostController::FREE_BOOST();
+    const InventoryBoost lookalike = boosts().FREE_BOOST();
     boosts().StartOrExtendBoost(lookalike);
     EXPECT_FALSE(boosts().LastFreeBoostActivationTime().has_value());
 
     boosts().RemoveBoost(1);
-    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    boosts().StartOrExtendBoost(boosts().FREE_BOOST());
     Boost entry;
     ASSERT_TRUE(boosts().TryGetBoost(1, entry));
     EXPECT_EQ(entry.multiplier, Decimal(2));
@@ -78,7 +84,7 @@ TEST_F(ProductionBoostControllerTest, UsesStackInTimeNeverInStrength) {
     }
 
     // A wheel x2 while the free x2 runs with 100 s left lengthens entry 1 by 30 s.
-    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    boosts().StartOrExtendBoost(boosts().FREE_BOOST());
     Advance(seconds(200));
     boosts().StartOrExtendBoost(wheelX2);
     Boost entry;
@@ -93,7 +99,7 @@ TEST_F(ProductionBoostControllerTest, CombinedBoostMultipliesWhatIsInForceAndPre
     boosts().StartOrExtendBoost(Inventory(3));
     boosts().SetBoost(4, 8, seconds(10), Now() - seconds(1));
     EXPECT_EQ(boosts().CombinedBoost(), Decimal(36));
-    EXPECT_EQ(ProductionBoostController::ApplyPrestige(100), BigNumber(150));
+    EXPECT_EQ(boosts().ApplyPrestige(100), BigNumber(150));
     EXPECT_EQ(boosts().ActiveBoosts().size(), 3u) << "the lapsed x8 is filtered out";
 }
 
@@ -129,15 +135,6 @@ TEST_F(ProductionBoostControllerTest, LatestEndingBoostIsTheLastToLapseFirstOnAT
     ASSERT_TRUE(boosts().LatestEndingBoost(expiration, total));
     EXPECT_EQ(total, Duration(std::numeric_limits<Duration::rep>::min()))
             << "an entry without duration";
-}
-
-TEST_F(ProductionBoostControllerTest, ResetForgetsEverything) {
-    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
-    ProductionBoostController::FREE_BOOST().SetCount(3);
-    ProductionBoostController::Reset();
-    EXPECT_EQ(boosts().Boosts().size(), 1u);
-    EXPECT_EQ(ProductionBoostController::FREE_BOOST().Count(), 0);
-    EXPECT_FALSE(boosts().LastFreeBoostActivationTime().has_value());
 }
 
 }  // namespace
