@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/EconomyWorld.h"
@@ -91,39 +93,36 @@ public:
     // Every value the save holds, one line each, as its owner has it now.
     [[nodiscard]] std::vector<std::string> State() {
         std::vector<std::string> lines = {
-                "money " + money->UserMoney().ToString(),
-                "clicker " + money->ClickerProduction().ToString(),
-                "crystals " + std::to_string(crystals->Crystals()),
-                "prestige " + std::to_string(prestige->prestigeTimes),
-                "offline modifier " + offline->OfflineProductionModifier().ToString(),
-                "offline max " + std::to_string(offline->OfflineMaxTime().count()),
-                "music " + std::to_string(audio->IsMusicOn()) + " sound " +
-                        std::to_string(audio->IsSoundOn()),
+                Words("money", money->UserMoney().ToString()),
+                Words("clicker", money->ClickerProduction().ToString()),
+                Words("crystals", crystals->Crystals()),
+                Words("prestige", prestige->prestigeTimes),
+                Words("offline modifier", offline->OfflineProductionModifier().ToString()),
+                Words("offline max", offline->OfflineMaxTime().count()),
+                Words("music", audio->IsMusicOn(), "sound", audio->IsSoundOn()),
         };
         for (const auto& entry : vehicles->VehicleModels()) {
-            std::string line = std::string(VehicleTypeName(entry.vehicleType)) +
-                               (entry.model.isOpen ? " open" : " closed");
+            std::string line = Words(VehicleTypeName(entry.vehicleType),
+                                     entry.model.isOpen ? "open" : "closed");
             for (const VehiclePartModel& part : entry.model.parts()) {
-                line += " " + std::to_string(part.Stage()) + "/" +
-                        std::to_string(part.UpgradeLevel());
+                AppendWord(line, part.Stage());
+                line += '/';
+                line += std::to_string(part.UpgradeLevel());
             }
             lines.push_back(line);
         }
         // The save writes a missing duration as 0 and reads 0 back as a present one; neither is
         // ever shown for the prestige entry, the only one without.
         for (const auto& [id, boost] : boosts->ActiveBoosts()) {
-            lines.push_back(
-                    "boost " + std::to_string(id) + " x" + boost.multiplier.ToString() + " until " +
-                    std::to_string(boost.expirationTime ? boost.expirationTime->Ticks() : 0) +
-                    " for " + std::to_string(boost.duration.value_or(Duration::zero()).count()));
+            lines.push_back(Words("boost", id, "x", boost.multiplier.ToString(), "until",
+                                  boost.expirationTime ? boost.expirationTime->Ticks() : 0, "for",
+                                  boost.duration.value_or(Duration::zero()).count()));
         }
         for (const InventoryBoost& boost : boosts->InventoryBoosts()) {
-            lines.push_back("inventory " + std::to_string(boost.BoostId()) + " " +
-                            std::to_string(boost.Count()));
+            lines.push_back(Words("inventory", boost.BoostId(), boost.Count()));
         }
         const auto& activation = boosts->LastFreeBoostActivationTime();
-        lines.push_back("free boost activated " +
-                        std::to_string(activation ? activation->Ticks() : 0));
+        lines.push_back(Words("free boost activated", activation ? activation->Ticks() : 0));
         return lines;
     }
 
@@ -135,6 +134,27 @@ public:
     ProductionBoostController* boosts = nullptr;
     PrestigeManager* prestige = nullptr;
     OfflineEarningsManager* offline = nullptr;
+
+private:
+    // The words joined by spaces, numbers in decimal. The line is built by appending: GCC 12 at
+    // -O3 takes the insertions of a chain like "name " + std::to_string(n) for overlapping copies
+    // and fails the release build with -Werror=restrict.
+    template <typename... Word>
+    static std::string Words(const Word&... words) {
+        std::string line;
+        (AppendWord(line, words), ...);
+        return line;
+    }
+    static void AppendWord(std::string& line, std::string_view word) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += word;
+    }
+    template <std::integral Number>
+    static void AppendWord(std::string& line, Number number) {
+        AppendWord(line, std::to_string(number));
+    }
 };
 
 }  // namespace tankyard::testing
