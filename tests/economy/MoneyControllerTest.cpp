@@ -44,6 +44,12 @@ TEST(MoneyController, ProductionTickPaysOncePerSecondWhatIsProducedAtThatMoment)
                  w.boosts->SetBoost(1, 2, std::nullopt, std::nullopt);
              },
              1.0, "8022"},
+            {"a combined boost of 0 pays the unboosted production",
+             [](EconomyWorld& w) {
+                 w.TigerPart(ENGINE).SetStage(5);
+                 w.boosts->SetBoost(1, 0, std::nullopt, std::nullopt);
+             },
+             1.0, "8011"},
             {"a boost that ran out no longer counts",
              [](EconomyWorld& w) {
                  w.boosts->SetBoost(1, 4, seconds(2), w.Now() + std::chrono::milliseconds(1500));
