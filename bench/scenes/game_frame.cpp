@@ -13,7 +13,6 @@
 #include <string>
 
 #include "economy/MoneyController.h"
-#include "economy/OfflineEarningsManager.h"
 #include "economy/PrestigeManager.h"
 #include "economy/ProductionBoostController.h"
 #include "engine/HeadlessWorld.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "persistence/FileSaveBackup.h"
 #include "scenes/GameScene.h"
+#include "support/LoadStartupScene.h"
 #include "support/TemporaryFolder.h"
 #include "vehicles/VehicleModelsManager.h"
 
@@ -34,9 +34,7 @@ public:
         : store_(scratch_.Path() / "prefs.sqlite3"),
           backup_(store_.File()),
           ui_(headless_.GetWorld()) {
-        ProductionBoostController::Reset();
-        PrestigeManager::Reset();
-        OfflineEarningsManager::Reset();
+        testing::LoadStartupScene(headless_);
         GameScene::Register(headless_.GetWorld(), {store_, backup_});
         headless_.LoadScene(GameScene::NAME);
         ReachTheEndgame();
@@ -64,7 +62,8 @@ private:
         money.SetUserMoney(BigNumber::Parse("123456789012345678901234567890123456789.25"));
         money.SetClickerProduction(BigNumber::Parse("987654321098765"));
 
-        ProductionBoostController& boosts = ProductionBoostController::Instance();
+        const engine::World& world = headless_.GetWorld();
+        ProductionBoostController& boosts = ProductionBoostController::Instance(world);
         boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("3.5"),
                         std::nullopt, std::nullopt);
         // Long enough to stay in force for every frame the benchmark runs.
@@ -72,7 +71,7 @@ private:
         for (const InventoryBoost& boost : boosts.InventoryBoosts()) {
             boosts.SetBoost(boost.BoostId(), boost.BoostMultiplier(), boost.BoostDuration(), until);
         }
-        PrestigeManager::Instance().prestigeTimes = 12;
+        PrestigeManager::Instance(world).prestigeTimes = 12;
     }
 
     TemporaryFolder scratch_;

@@ -60,7 +60,7 @@ BigNumber MoneyController::CalculateBaseProduction() const {
 
 BigNumber MoneyController::CalculateBoostedProduction() const {
     const BigNumber base = CalculateBaseProduction();
-    const Decimal multiplier = ProductionBoostController::Instance().CombinedBoost();
+    const Decimal multiplier = FindBoostController().CombinedBoost();
     return multiplier == Decimal(0) ? base : base * multiplier;
 }
 
@@ -108,6 +108,13 @@ VehicleModelsManager* MoneyController::FindVehicleModelsManager() const {
         vehicleModelsManager_ = VehicleModelsManager::Instance(GetWorld());
     }
     return vehicleModelsManager_.Get();
+}
+
+const ProductionBoostController& MoneyController::FindBoostController() const {
+    if (!boostController_.IsAlive()) {
+        boostController_ = &ProductionBoostController::Instance(GetWorld());
+    }
+    return *boostController_;
 }
 
 }  // namespace tankyard

@@ -10,6 +10,7 @@
 
 namespace tankyard {
 
+class ProductionBoostController;
 class VehicleModelsManager;
 
 // The player's cash: the balance, the cash paid per tap of the clicker button, and the
@@ -70,6 +71,8 @@ protected:
 private:
     engine::Routine MoneyUpdateRoutine();
     [[nodiscard]] VehicleModelsManager* FindVehicleModelsManager() const;
+    // Throws std::logic_error when the world has no start-up scene.
+    [[nodiscard]] const ProductionBoostController& FindBoostController() const;
 
     BigNumber userMoney_;
     BigNumber clickerProduction_;
@@ -78,6 +81,7 @@ private:
     bool isRunning_ = false;
     engine::RoutineHandle moneyUpdateRoutine_;
     mutable engine::ObjectRef<VehicleModelsManager> vehicleModelsManager_;
+    mutable engine::ObjectRef<ProductionBoostController> boostController_;
 };
 
 }  // namespace tankyard

@@ -7,6 +7,7 @@
 
 #include "economy/MoneyController.h"
 #include "economy/ProductionBoostController.h"
+#include "economy/WorldService.h"
 #include "engine/World.h"
 #include "numbers/MathUtils.h"
 
@@ -40,19 +41,15 @@ const Decimal& OfflineEarningsManager::DEFAULT_OFFLINE_PRODUCTION_MODIFIER() {
 OfflineEarningsManager::OfflineEarningsManager()
     : offlineProductionModifier_(DEFAULT_OFFLINE_PRODUCTION_MODIFIER()) {}
 
-OfflineEarningsManager& OfflineEarningsManager::Instance() {
-    static OfflineEarningsManager instance;
-    return instance;
+OfflineEarningsManager& OfflineEarningsManager::Instance(const engine::World& world) {
+    return FindWorldService<OfflineEarningsManager>(world, "OfflineEarningsManager");
 }
 
-void OfflineEarningsManager::Reset() {
-    Instance() = OfflineEarningsManager();
-}
-
-BigNumber OfflineEarningsManager::CalculateOfflineEarnings(engine::World& world) const {
+BigNumber OfflineEarningsManager::CalculateOfflineEarnings() const {
     if (!lastTimeInGame_.has_value()) {
         return BigNumber::ZERO();
     }
+    engine::World& world = GetWorld();
     engine::Log& log = world.GetLog();
     const Timestamp start = *lastTimeInGame_;
     const Timestamp now = Timestamp::FromTicks(world.GetClock().UtcNowTicks(), TimestampKind::Utc);
@@ -73,11 +70,12 @@ BigNumber OfflineEarningsManager::CalculateOfflineEarnings(engine::World& world)
 
     const BigNumber base = money->CalculateBaseProduction();
     log.Info(std::string(PREFIX) + "Production = " + base.ToString());
-    const BigNumber production = ProductionBoostController::ApplyPrestige(base);
+    const ProductionBoostController& boosts = ProductionBoostController::Instance(world);
+    const BigNumber production = boosts.ApplyPrestige(base);
 
     BigNumber boosted = BigNumber::ZERO();
     Duration longest = Duration::zero();
-    for (const auto& [id, boost] : ProductionBoostController::Instance().Boosts()) {
+    for (const auto& [id, boost] : boosts.Boosts()) {
         if (!boost.expirationTime.has_value()) {
             continue;
         }

@@ -1,29 +1,17 @@
 #include "economy/PrestigeManager.h"
 
 #include "economy/ProductionBoostController.h"
+#include "economy/WorldService.h"
 
 namespace tankyard {
 
-namespace {
-
-PrestigeManager& Slot() {
-    static PrestigeManager instance;
-    return instance;
-}
-
-}  // namespace
-
-PrestigeManager& PrestigeManager::Instance() {
-    return Slot();
-}
-
-void PrestigeManager::Reset() {
-    Slot() = PrestigeManager();
+PrestigeManager& PrestigeManager::Instance(const engine::World& world) {
+    return FindWorldService<PrestigeManager>(world, "PrestigeManager");
 }
 
 Decimal PrestigeManager::GetCurrentPrestige() const {
-    return ProductionBoostController::Instance().GetBoostMultiplier(
-            ProductionBoostController::PRESTIGE_BOOST_ID);
+    return ProductionBoostController::Instance(GetWorld())
+            .GetBoostMultiplier(ProductionBoostController::PRESTIGE_BOOST_ID);
 }
 
 }  // namespace tankyard

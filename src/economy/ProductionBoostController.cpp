@@ -4,7 +4,8 @@
 #include <chrono>
 #include <limits>
 
-#include "engine/SystemClock.h"
+#include "economy/WorldService.h"
+#include "engine/World.h"
 
 namespace tankyard {
 
@@ -12,23 +13,26 @@ namespace {
 
 using std::chrono::seconds;
 
-const engine::Clock& DefaultClock() {
-    static const engine::SystemClock clock;
-    return clock;
-}
-
 }  // namespace
 
+ProductionBoostController& ProductionBoostController::Instance(const engine::World& world) {
+    return FindWorldService<ProductionBoostController>(world, "ProductionBoostController");
+}
+
+std::span<const InventoryBoost> ProductionBoostController::INVENTORY_CATALOGUE() {
+    // The durations are those of the catalogue; the constant names of ids 2 to 4 suggest longer
+    // ones, which the game never used.
+    static const InventoryBoost catalogue[] = {
+            InventoryBoost(BOOST_ID_X2_M5, 2, seconds(300), 0),
+            InventoryBoost(BOOST_ID_X4_S300, 4, seconds(240), 15),
+            InventoryBoost(BOOST_ID_X6_S400, 6, seconds(360), 50),
+            InventoryBoost(BOOST_ID_X8_S500, 8, seconds(480), 80),
+    };
+    return catalogue;
+}
+
 ProductionBoostController::ProductionBoostController()
-    : clock_(&DefaultClock()),
-      // The durations are those of the catalogue; the constant names of ids 2 to 4 suggest longer
-      // ones, which the game never used.
-      inventoryBoosts_{
-              InventoryBoost(BOOST_ID_X2_M5, 2, seconds(300), 0),
-              InventoryBoost(BOOST_ID_X4_S300, 4, seconds(240), 15),
-              InventoryBoost(BOOST_ID_X6_S400, 6, seconds(360), 50),
-              InventoryBoost(BOOST_ID_X8_S500, 8, seconds(480), 80),
-      },
+    : inventoryBoosts_(INVENTORY_CATALOGUE().begin(), INVENTORY_CATALOGUE().end()),
       shortBoosts_{
               UserBoost(BOOST_ID_X2_S30, 2, seconds(30)),
               UserBoost(BOOST_ID_X4_S30, 4, seconds(30)),
@@ -36,29 +40,8 @@ ProductionBoostController::ProductionBoostController()
       },
       boosts_{{PRESTIGE_BOOST_ID, Boost{1, std::nullopt, std::nullopt}}} {}
 
-std::unique_ptr<ProductionBoostController>& ProductionBoostController::Slot() {
-    static std::unique_ptr<ProductionBoostController> instance;
-    return instance;
-}
-
-ProductionBoostController& ProductionBoostController::Instance() {
-    auto& instance = Slot();
-    if (!instance) {
-        instance.reset(new ProductionBoostController());
-    }
-    return *instance;
-}
-
-void ProductionBoostController::Reset() {
-    Slot().reset(new ProductionBoostController());
-}
-
-InventoryBoost& ProductionBoostController::FREE_BOOST() {
-    return Instance().inventoryBoosts_.front();
-}
-
 Timestamp ProductionBoostController::Now() const {
-    return Timestamp::FromTicks(clock_->UtcNowTicks(), TimestampKind::Utc);
+    return Timestamp::FromTicks(GetWorld().GetClock().UtcNowTicks(), TimestampKind::Utc);
 }
 
 ProductionBoostController::BoostTable ProductionBoostController::ActiveBoosts() const {
@@ -154,8 +137,8 @@ bool ProductionBoostController::LatestEndingBoost(Timestamp& latestEndingBoostEx
     return found;
 }
 
-BigNumber ProductionBoostController::ApplyPrestige(const BigNumber& production) {
-    return production * Instance().GetBoostMultiplier(PRESTIGE_BOOST_ID);
+BigNumber ProductionBoostController::ApplyPrestige(const BigNumber& production) const {
+    return production * GetBoostMultiplier(PRESTIGE_BOOST_ID);
 }
 
 const Boost* ProductionBoostController::Find(unsigned id) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -9,20 +8,25 @@
 #include "economy/Boost.h"
 #include "economy/InventoryBoost.h"
 #include "economy/UserBoost.h"
-#include "engine/Clock.h"
+#include "engine/Component.h"
 #include "numbers/BigNumber.h"
 #include "numbers/Decimal.h"
 #include "numbers/Duration.h"
 #include "numbers/Timestamp.h"
+
+namespace tankyard::engine {
+class World;
+}
 
 namespace tankyard {
 
 // Every multiplier on cash production, in one table of timed boosts. Entry 0 is the permanent
 // prestige multiplier; the other entries are started from the boost inventory or by the prize
 // wheel and lapse. The controller also holds the inventory and the catalogue of the wheel's short
-// boosts. One instance lives for the process, across scene reloads; tests start each case from
-// a fresh one with Reset().
-class ProductionBoostController {
+// boosts. It is a component of the start-up scene's services object, so its state lives for the
+// whole run, across loads of the game scene, and each world has its own. Which boosts are in
+// force is decided by the UTC clock of its world.
+class ProductionBoostController final : public engine::Component {
 public:
     static constexpr unsigned PRESTIGE_BOOST_ID = 0;
     static constexpr unsigned BOOST_ID_X2_M5 = 1;
@@ -36,22 +40,23 @@ public:
     // The table by id, enumerated in insertion order; it holds at most five entries.
     using BoostTable = std::vector<std::pair<unsigned, Boost>>;
 
-    // Made on first use.
-    static ProductionBoostController& Instance();
-    // Replaces the instance by a new one: the table with only the prestige entry (x1), every
-    // count 0, no free boost activation time and the system clock.
-    static void Reset();
+    // The controller of the world's start-up scene. Throws std::logic_error when the world has
+    // none, which means the start-up scene was not loaded first.
+    static ProductionBoostController& Instance(const engine::World& world);
+
+    // The inventory as a new game has it, every count 0. The save's checks read its ids and
+    // durations without a world.
+    static std::span<const InventoryBoost> INVENTORY_CATALOGUE();
+
+    // A new game: the table with only the prestige entry (x1), every count 0, no free boost
+    // activation time.
+    ProductionBoostController();
 
     // The first inventory boost (id 1, x2, 5 minutes, free). StartOrExtendBoost recognises it by
     // identity, so pass this very object to record the free boost's activation time.
-    static InventoryBoost& FREE_BOOST();
+    [[nodiscard]] InventoryBoost& FREE_BOOST() { return inventoryBoosts_.front(); }
 
-    ProductionBoostController(const ProductionBoostController&) = delete;
-    ProductionBoostController& operator=(const ProductionBoostController&) = delete;
-
-    // The UTC clock that decides which boosts are in force. The game scene sets it to the
-    // engine's clock; it must outlive its use here or be replaced first.
-    void SetClock(const engine::Clock& clock) { clock_ = &clock; }
+    // The UTC time of the controller's world; needs the controller to be in one.
     [[nodiscard]] Timestamp Now() const;
 
     // In the order of the boost panel and of the save.
@@ -86,7 +91,7 @@ public:
                            Duration& latestEndingBoostTotalDuration) const;
 
     // production times the prestige multiplier alone, without the temporary boosts.
-    [[nodiscard]] static BigNumber ApplyPrestige(const BigNumber& production);
+    [[nodiscard]] BigNumber ApplyPrestige(const BigNumber& production) const;
 
     [[nodiscard]] const std::optional<Timestamp>& LastFreeBoostActivationTime() const {
         return lastFreeBoostActivationTime_;
@@ -96,13 +101,8 @@ public:
     }
 
 private:
-    ProductionBoostController();
-
     [[nodiscard]] const Boost* Find(unsigned id) const;
 
-    static std::unique_ptr<ProductionBoostController>& Slot();
-
-    const engine::Clock* clock_;
     std::vector<InventoryBoost> inventoryBoosts_;
     std::vector<UserBoost> shortBoosts_;
     BoostTable boosts_;

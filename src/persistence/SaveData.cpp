@@ -49,6 +49,11 @@ void SaveData::Update() {
 
 void SaveData::FindOwners() {
     const engine::World& world = GetWorld();
+    // The services first: without the start-up scene nothing is found, and nothing is read or
+    // written.
+    boostController_ = &ProductionBoostController::Instance(world);
+    prestigeManager_ = &PrestigeManager::Instance(world);
+    offlineEarningsManager_ = &OfflineEarningsManager::Instance(world);
     moneyController_ = world.FindObjectOfType<MoneyController>(engine::IncludeInactive::Yes);
     crystalsController_ = world.FindObjectOfType<CrystalsController>(engine::IncludeInactive::Yes);
     vehicleModelsManager_ =
@@ -116,7 +121,7 @@ void SaveData::LoadPrefs() {
     LoadOfflineLimits();
     LoadFeature(SaveKeys::TUTORIAL_STEP);
     if (const auto text = Read(SaveKeys::PRESTIGE_COUNT)) {
-        PrestigeManager::Instance().prestigeTimes = SaveText::ParseByte(*text);
+        prestigeManager_->prestigeTimes = SaveText::ParseByte(*text);
     }
     if (const auto text = Read(SaveKeys::CLICKER)) {
         moneyController_->SetClickerProduction(BigNumber(*text));
@@ -124,7 +129,7 @@ void SaveData::LoadPrefs() {
     LoadVehicles();
     LoadBoosts();
     if (const auto text = Read(SaveKeys::TIME)) {
-        OfflineEarningsManager::Instance().SetLastTimeInGame(SaveText::ParseTime(*text));
+        offlineEarningsManager_->SetLastTimeInGame(SaveText::ParseTime(*text));
     }
     LoadFeature(SaveKeys::AUDIO_SETTINGS);
     LoadFeature(SaveKeys::NEXT_FREE_WARP_TIME);
@@ -148,7 +153,7 @@ void SaveData::LoadOfflineLimits() {
     if (!multiplier) {
         return;
     }
-    OfflineEarningsManager& offline = OfflineEarningsManager::Instance();
+    OfflineEarningsManager& offline = *offlineEarningsManager_;
     offline.SetOfflineProductionModifier(SaveText::ParseNonNegativeDecimal(*multiplier));
     if (const auto maxTime = Read(SaveKeys::OFFLINE_MAX_TIME)) {
         offline.SetOfflineMaxTime(SaveText::ParseNonNegativeDuration(*maxTime));
@@ -201,7 +206,7 @@ void SaveData::LoadParts(const std::pair<std::string, std::string>& keys, Vehicl
 }
 
 void SaveData::LoadBoosts() {
-    ProductionBoostController& boosts = ProductionBoostController::Instance();
+    ProductionBoostController& boosts = *boostController_;
     if (const auto text = Read(SaveKeys::ACTIVE_BOOSTS)) {
         const BoostListText::ReadResult saved =
                 BoostListText::Read(*text, boosts.InventoryBoosts());
@@ -222,7 +227,7 @@ void SaveData::LoadBoosts() {
 }
 
 void SaveData::LoadAvailableBoosts(std::string_view text) {
-    const auto inventory = ProductionBoostController::Instance().InventoryBoosts();
+    const auto inventory = boostController_->InventoryBoosts();
     for (const std::string_view entry : SaveText::Split(text, ';')) {
         const std::vector<std::string_view> parts = SaveText::Split(entry, ':');
         if (parts.size() < 2) {
@@ -296,8 +301,8 @@ bool SaveData::BuildValues() {
             values_.emplace_back(SaveKeys::LAST_FREE_BOOST_GIVEAWAY_TIME, std::move(*text));
         }
     }
-    if (const auto& activation =
-                ProductionBoostController::Instance().LastFreeBoostActivationTime()) {
+    if (const auto& activation = Require(boostController_, "ProductionBoostController")
+                                         .LastFreeBoostActivationTime()) {
         values_.emplace_back(SaveKeys::LAST_FREE_BOOST_ACTIVATION_TIME,
                              SaveText::IntText(activation->Ticks()));
     }
@@ -337,13 +342,15 @@ std::optional<std::string> SaveData::GetCrystalsString() const {
 
 std::string SaveData::GetActiveBoostsString() const {
     std::string text;
-    BoostListText::Append(text, ProductionBoostController::Instance().ActiveBoosts());
+    BoostListText::Append(text,
+                          Require(boostController_, "ProductionBoostController").ActiveBoosts());
     return text;
 }
 
 std::string SaveData::GetAvailableBoostsString() const {
     std::string text;
-    for (const InventoryBoost& boost : ProductionBoostController::Instance().InventoryBoosts()) {
+    for (const InventoryBoost& boost :
+         Require(boostController_, "ProductionBoostController").InventoryBoosts()) {
         if (!text.empty()) {
             text += ';';
         }
@@ -387,7 +394,7 @@ std::optional<std::string> SaveData::GetClickerString() const {
 }
 
 std::string SaveData::GetPrestigeCountString() const {
-    return SaveText::IntText(PrestigeManager::Instance().prestigeTimes);
+    return SaveText::IntText(Require(prestigeManager_, "PrestigeManager").prestigeTimes);
 }
 
 std::optional<std::string> SaveData::GetOpenVehiclesString() const {
@@ -408,11 +415,14 @@ std::optional<std::string> SaveData::GetOpenVehiclesString() const {
 }
 
 std::string SaveData::GetOfflineMultiplierString() const {
-    return OfflineEarningsManager::Instance().OfflineProductionModifier().ToString();
+    return Require(offlineEarningsManager_, "OfflineEarningsManager")
+            .OfflineProductionModifier()
+            .ToString();
 }
 
 std::string SaveData::GetOfflineMaxTimeString() const {
-    return SaveText::IntText(OfflineEarningsManager::Instance().OfflineMaxTime().count());
+    return SaveText::IntText(
+            Require(offlineEarningsManager_, "OfflineEarningsManager").OfflineMaxTime().count());
 }
 
 std::optional<std::string> SaveData::GetAudioSettingsString() const {

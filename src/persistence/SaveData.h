@@ -19,13 +19,17 @@ namespace tankyard {
 class AudioManager;
 class CrystalsController;
 class MoneyController;
+class OfflineEarningsManager;
+class PrestigeManager;
+class ProductionBoostController;
 class VehicleModel;
 class VehicleModelsManager;
 
 // The only code that touches the save. When the game scene is created (Awake, before any
 // component of the scene starts) it reads every key and pushes the values into the components
-// and singletons that own them; from the first frame on it rebuilds every value in each frame,
-// writes them all and flushes the store, which writes only what changed.
+// that own them, in the game scene and among the start-up scene's services; from the first
+// frame on it rebuilds every value in each frame, writes them all and flushes the store, which
+// writes only what changed.
 //
 // A save that fails to load is copied to the backup, then every key is deleted; the values
 // loaded before the failure stay and the next frame writes them as the new save.
@@ -102,6 +106,9 @@ private:
     engine::ObjectRef<CrystalsController> crystalsController_;
     engine::ObjectRef<VehicleModelsManager> vehicleModelsManager_;
     engine::ObjectRef<AudioManager> audioManager_;
+    engine::ObjectRef<ProductionBoostController> boostController_;
+    engine::ObjectRef<PrestigeManager> prestigeManager_;
+    engine::ObjectRef<OfflineEarningsManager> offlineEarningsManager_;
     std::map<std::string_view, FeatureKeyHandler> featureKeys_;
     // The key being read, named in the log line of a damaged save.
     std::string_view loadingKey_;

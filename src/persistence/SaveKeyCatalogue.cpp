@@ -46,14 +46,13 @@ void CheckAudioSettings(std::string_view text) {
 }
 
 void CheckActiveBoosts(std::string_view text) {
-    if (!BoostListText::Read(text, ProductionBoostController::Instance().InventoryBoosts())
-                 .complete) {
+    if (!BoostListText::Read(text, ProductionBoostController::INVENTORY_CATALOGUE()).complete) {
         throw std::invalid_argument("a malformed entry would drop it and every boost after it.");
     }
 }
 
 void CheckAvailableBoosts(std::string_view text) {
-    const auto inventory = ProductionBoostController::Instance().InventoryBoosts();
+    const auto inventory = ProductionBoostController::INVENTORY_CATALOGUE();
     for (const std::string_view entry : SaveText::Split(text, ';')) {
         const std::vector<std::string_view> parts = SaveText::Split(entry, ':');
         if (parts.size() < 2) {

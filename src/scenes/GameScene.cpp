@@ -5,7 +5,6 @@
 
 #include "economy/CrystalsController.h"
 #include "economy/MoneyController.h"
-#include "economy/ProductionBoostController.h"
 #include "engine/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -208,8 +207,7 @@ void BuildSettings(GameObject& canvas, AudioManager& audio) {
     open.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
 }
 
-void Build(engine::Scene& scene, engine::World& world, GameScene::Services services) {
-    ProductionBoostController::Instance().SetClock(world.GetClock());
+void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services);
     AudioManager& audio = BuildAudio(scene);
     if (services.attribution != nullptr) {
@@ -230,9 +228,8 @@ void Build(engine::Scene& scene, engine::World& world, GameScene::Services servi
 }  // namespace
 
 void GameScene::Register(engine::World& world, Services services) {
-    world.GetScenes().Register(std::string(NAME), [&world, services](engine::Scene& scene) {
-        Build(scene, world, services);
-    });
+    world.GetScenes().Register(std::string(NAME),
+                               [services](engine::Scene& scene) { Build(scene, services); });
 }
 
 }  // namespace tankyard

@@ -65,8 +65,8 @@ public:
 
     GameScene() = delete;
 
-    // Registers the scene under NAME with the world's scene manager. The boost table reads the
-    // world's UTC clock from the first load of the scene on.
+    // Registers the scene under NAME with the world's scene manager. Load it in addition to the
+    // start-up scene, which holds the economy's services and must be loaded first.
     static void Register(engine::World& world, Services services);
 };
 

@@ -11,25 +11,10 @@
 #include "engine/HeadlessWorld.h"
 #include "numbers/BigNumber.h"
 #include "numbers/Decimal.h"
+#include "support/LoadStartupScene.h"
 #include "vehicles/VehicleModelsManager.h"
 
 namespace tankyard::testing {
-
-// Gives every test the process-wide singletons as a new game has them, and leaves them so.
-class ScopedSingletonReset {
-public:
-    ScopedSingletonReset() { ResetAll(); }
-    ~ScopedSingletonReset() { ResetAll(); }
-    ScopedSingletonReset(const ScopedSingletonReset&) = delete;
-    ScopedSingletonReset& operator=(const ScopedSingletonReset&) = delete;
-
-private:
-    static void ResetAll() {
-        ProductionBoostController::Reset();
-        PrestigeManager::Reset();
-        OfflineEarningsManager::Reset();
-    }
-};
 
 inline std::vector<VehicleIconHolder> AllVehicleIcons() {
     std::vector<VehicleIconHolder> icons;
@@ -44,25 +29,27 @@ inline BigNumber Amount(const char* text) {
     return BigNumber::Parse(text);
 }
 
-// A headless world whose one scene holds the vehicle models and both currencies on one object,
-// with the boost table reading the world's fake clock. Frames are 0.1 s long, so ten of them are
-// exactly one second of engine time.
+// A headless world with the start-up scene's services and a scene that holds the vehicle models
+// and both currencies on one object. Frames are 0.1 s long, so ten of them are exactly one second
+// of engine time.
 class EconomyWorld {
 public:
     static constexpr double FRAME_SECONDS = 0.1;
 
     EconomyWorld() {
+        LoadStartupScene(headless);
         headless.RegisterScene("ECONOMY", [](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateRoot("Economy");
             object.AddComponent<VehicleModelsManager>(AllVehicleIcons());
             object.AddComponent<MoneyController>();
             object.AddComponent<CrystalsController>();
         });
-        ProductionBoostController::Instance().SetClock(headless.GetWorld().GetClock());
         headless.LoadScene("ECONOMY", FRAME_SECONDS);
         money = headless.FindObjectOfType<MoneyController>();
         crystals = headless.FindObjectOfType<CrystalsController>();
         vehicles = headless.FindObjectOfType<VehicleModelsManager>();
+        boosts = &ProductionBoostController::Instance(headless.GetWorld());
+        offline = &OfflineEarningsManager::Instance(headless.GetWorld());
     }
 
     void StepSeconds(double seconds) { headless.StepSeconds(seconds, FRAME_SECONDS); }
@@ -73,11 +60,12 @@ public:
 
     Timestamp Now() { return Timestamp::FromTicks(headless.GetClock().UtcNowTicks()); }
 
-    ScopedSingletonReset singletons;
     engine::HeadlessWorld headless;
     MoneyController* money = nullptr;
     CrystalsController* crystals = nullptr;
     VehicleModelsManager* vehicles = nullptr;
+    ProductionBoostController* boosts = nullptr;
+    OfflineEarningsManager* offline = nullptr;
 };
 
 }  // namespace tankyard::testing

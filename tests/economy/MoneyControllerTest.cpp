@@ -41,13 +41,18 @@ TEST(MoneyController, ProductionTickPaysOncePerSecondWhatIsProducedAtThatMoment)
             {"a combined boost of 2 with parts producing 10 pays 22",
              [](EconomyWorld& w) {
                  w.TigerPart(ENGINE).SetStage(5);
-                 ProductionBoostController::Instance().SetBoost(1, 2, std::nullopt, std::nullopt);
+                 w.boosts->SetBoost(1, 2, std::nullopt, std::nullopt);
              },
              1.0, "8022"},
+            {"a combined boost of 0 pays the unboosted production",
+             [](EconomyWorld& w) {
+                 w.TigerPart(ENGINE).SetStage(5);
+                 w.boosts->SetBoost(1, 0, std::nullopt, std::nullopt);
+             },
+             1.0, "8011"},
             {"a boost that ran out no longer counts",
              [](EconomyWorld& w) {
-                 ProductionBoostController::Instance().SetBoost(
-                         1, 4, seconds(2), w.Now() + std::chrono::milliseconds(1500));
+                 w.boosts->SetBoost(1, 4, seconds(2), w.Now() + std::chrono::milliseconds(1500));
              },
              3.0, "8006"},
             {"the upgrade bonus counts",

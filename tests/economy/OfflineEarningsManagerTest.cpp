@@ -32,18 +32,17 @@ class OfflineEarningsTest : public ::testing::Test {
 protected:
     OfflineEarningsTest() {
         world.TigerPart(TRANSMISSION).SetStage(9);
-        ProductionBoostController::Instance().SetBoost(0, 2, std::nullopt, std::nullopt);
+        world.boosts->SetBoost(0, 2, std::nullopt, std::nullopt);
     }
 
     BigNumber EarningsAfter(Duration away, const std::vector<TimedBoost>& boosts = {}) {
         const Timestamp left = world.Now() - away;
         for (const TimedBoost& boost : boosts) {
-            ProductionBoostController::Instance().SetBoost(boost.id, boost.multiplier, std::nullopt,
-                                                           left + boost.lapsesAfterLeaving);
+            world.boosts->SetBoost(boost.id, boost.multiplier, std::nullopt,
+                                   left + boost.lapsesAfterLeaving);
         }
-        OfflineEarningsManager::Instance().SetLastTimeInGame(left);
-        return OfflineEarningsManager::Instance().CalculateOfflineEarnings(
-                world.headless.GetWorld());
+        world.offline->SetLastTimeInGame(left);
+        return world.offline->CalculateOfflineEarnings();
     }
 
     std::vector<std::string> InfoLines() {
@@ -82,8 +81,8 @@ TEST_F(OfflineEarningsTest, WorkedExamples) {
             {"whole seconds only", milliseconds(59900), {}, "118"},
     };
     for (const Case& c : cases) {
-        ProductionBoostController::Instance().RemoveBoost(2);
-        ProductionBoostController::Instance().RemoveBoost(3);
+        world.boosts->RemoveBoost(2);
+        world.boosts->RemoveBoost(3);
         EXPECT_EQ(EarningsAfter(c.away, c.boosts), Amount(c.earnings)) << c.name;
     }
 }
@@ -108,9 +107,7 @@ TEST_F(OfflineEarningsTest, LogsEveryStep) {
 }
 
 TEST_F(OfflineEarningsTest, NothingIsPaidWithoutALastTimeInGame) {
-    EXPECT_EQ(
-            OfflineEarningsManager::Instance().CalculateOfflineEarnings(world.headless.GetWorld()),
-            BigNumber::ZERO());
+    EXPECT_EQ(world.offline->CalculateOfflineEarnings(), BigNumber::ZERO());
 }
 
 TEST_F(OfflineEarningsTest, ClockSetBackPaysNothingAndSaysSo) {

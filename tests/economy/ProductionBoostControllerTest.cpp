@@ -4,29 +4,37 @@
 
 #include <chrono>
 #include <limits>
+#include <optional>
+#include <vector>
 
-#include "economy/EconomyWorld.h"
 #include "engine/FakeClock.h"
+#include "engine/HeadlessWorld.h"
+#include "support/LoadStartupScene.h"
 
 namespace tankyard {
 namespace {
 
 using std::chrono::seconds;
 
-// A boost controller fresh for each test, on a clock the test moves.
-class ProductionBoostControllerTest : public ::testing::Test {
-protected:
-    ProductionBoostControllerTest() { boosts().SetClock(clock); }
+// A world with the start-up scene alone: its boost controller as a new game has it, on the
+// world's fake clock.
+class BoostWorld {
+public:
+    BoostWorld() { testing::LoadStartupScene(headless); }
 
-    static ProductionBoostController& boosts() { return ProductionBoostController::Instance(); }
-    Timestamp Now() const { return Timestamp::FromTicks(clock.UtcNowTicks()); }
-    void Advance(seconds s) { clock.Advance(Duration(s).count()); }
+    ProductionBoostController& boosts() {
+        return ProductionBoostController::Instance(headless.GetWorld());
+    }
+    Timestamp Now() { return Timestamp::FromTicks(clock.UtcNowTicks()); }
+    void Advance(Duration duration) { clock.Advance(duration.count()); }
 
-    static const UserBoost& Inventory(unsigned id) { return boosts().InventoryBoosts()[id - 1]; }
+    const UserBoost& Inventory(unsigned id) { return boosts().InventoryBoosts()[id - 1]; }
 
-    testing::ScopedSingletonReset singletons;
-    engine::FakeClock clock;
+    engine::HeadlessWorld headless;
+    engine::FakeClock& clock = headless.GetClock();
 };
+
+class ProductionBoostControllerTest : public ::testing::Test, public BoostWorld {};
 
 TEST_F(ProductionBoostControllerTest, NewGameHasOnlyThePrestigeEntry) {
     EXPECT_EQ(boosts().CombinedBoost(), Decimal(1));
@@ -39,12 +47,12 @@ TEST_F(ProductionBoostControllerTest, NewGameHasOnlyThePrestigeEntry) {
 
 TEST_F(ProductionBoostControllerTest, FreeBoostRecordsItsActivationOnlyForTheVeryObject) {
     const Timestamp start = Now();
-    const InventoryBoost lookalike = ProductionBoostController::FREE_BOOST();
+    const InventoryBoost lookalike = boosts().FREE_BOOST();
     boosts().StartOrExtendBoost(lookalike);
     EXPECT_FALSE(boosts().LastFreeBoostActivationTime().has_value());
 
     boosts().RemoveBoost(1);
-    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    boosts().StartOrExtendBoost(boosts().FREE_BOOST());
     Boost entry;
     ASSERT_TRUE(boosts().TryGetBoost(1, entry));
     EXPECT_EQ(entry.multiplier, Decimal(2));
@@ -78,7 +86,7 @@ TEST_F(ProductionBoostControllerTest, UsesStackInTimeNeverInStrength) {
     }
 
     // A wheel x2 while the free x2 runs with 100 s left lengthens entry 1 by 30 s.
-    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
+    boosts().StartOrExtendBoost(boosts().FREE_BOOST());
     Advance(seconds(200));
     boosts().StartOrExtendBoost(wheelX2);
     Boost entry;
@@ -87,14 +95,87 @@ TEST_F(ProductionBoostControllerTest, UsesStackInTimeNeverInStrength) {
     EXPECT_EQ(entry.duration, Duration(seconds(300)));
 }
 
-TEST_F(ProductionBoostControllerTest, CombinedBoostMultipliesWhatIsInForceAndPrestigeAppliesAlone) {
+TEST(ProductionBoostController, CombinedBoostIsTheProductOfWhatIsInForce) {
+    struct Entry {
+        unsigned id;
+        const char* multiplier;
+        // Counted from now; none for an entry that never lapses.
+        std::optional<seconds> lapsesIn;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Entry> entries;
+        const char* combined;
+    };
+    const Case cases[] = {
+            {"a new game", {}, "1"},
+            {"prestige x1.5 with a running x4 and x6, a lapsed x8 left out",
+             {{0, "1.5", std::nullopt},
+              {2, "4", seconds(240)},
+              {3, "6", seconds(360)},
+              {4, "8", -seconds(1)}},
+             "36"},
+            {"a running boost of 0 makes the product 0",
+             {{0, "1.5", std::nullopt}, {2, "0", seconds(240)}, {3, "6", seconds(360)}},
+             "0"},
+            {"a prestige multiplier of 0 does too",
+             {{0, "0", std::nullopt}, {2, "4", seconds(240)}},
+             "0"},
+            {"a lapsed boost of 0 is left out",
+             {{2, "0", -seconds(1)}, {3, "6", seconds(360)}},
+             "6"},
+    };
+    for (const Case& c : cases) {
+        BoostWorld world;
+        for (const Entry& entry : c.entries) {
+            world.boosts().SetBoost(
+                    entry.id, Decimal::Parse(entry.multiplier), std::nullopt,
+                    entry.lapsesIn ? std::optional(world.Now() + *entry.lapsesIn) : std::nullopt);
+        }
+        EXPECT_EQ(world.boosts().CombinedBoost(), Decimal::Parse(c.combined)) << c.name;
+    }
+}
+
+TEST_F(ProductionBoostControllerTest, ApplyPrestigeUsesThePrestigeEntryAlone) {
     boosts().SetBoost(0, Decimal::Parse("1.5"), std::nullopt, std::nullopt);
     boosts().StartOrExtendBoost(Inventory(2));
-    boosts().StartOrExtendBoost(Inventory(3));
-    boosts().SetBoost(4, 8, seconds(10), Now() - seconds(1));
-    EXPECT_EQ(boosts().CombinedBoost(), Decimal(36));
-    EXPECT_EQ(ProductionBoostController::ApplyPrestige(100), BigNumber(150));
-    EXPECT_EQ(boosts().ActiveBoosts().size(), 3u) << "the lapsed x8 is filtered out";
+    EXPECT_EQ(boosts().ApplyPrestige(100), BigNumber(150));
+}
+
+TEST_F(ProductionBoostControllerTest, BoostIsNoLongerInForceAtItsExpirationInstant) {
+    const Timestamp expiration = Now() + seconds(240);
+    boosts().SetBoost(2, 4, seconds(240), expiration);
+    struct Case {
+        const char* name;
+        Duration fromExpiration;
+        bool inForce;
+    };
+    const Case cases[] = {
+            {"one tick before", -Duration(1), true},
+            {"at the instant", Duration::zero(), false},
+            {"one tick after", Duration(1), false},
+    };
+    for (const Case& c : cases) {
+        clock.SetUtcNowTicks((expiration + c.fromExpiration).Ticks());
+        Boost entry;
+        EXPECT_EQ(boosts().TryGetBoost(2, entry), c.inForce) << c.name;
+        EXPECT_EQ(boosts().CombinedBoost(), Decimal(c.inForce ? 4 : 1)) << c.name;
+        EXPECT_EQ(boosts().ActiveBoosts().size(), c.inForce ? 2u : 1u) << c.name;
+        Timestamp latest;
+        Duration total;
+        EXPECT_EQ(boosts().LatestEndingBoost(latest, total), c.inForce) << c.name;
+    }
+}
+
+TEST_F(ProductionBoostControllerTest, BoostAtItsExpirationInstantIsStillExtendedNotRestarted) {
+    const Timestamp expiration = Now() + seconds(100);
+    boosts().SetBoost(2, 4, seconds(420), expiration);
+    clock.SetUtcNowTicks(expiration.Ticks());
+    boosts().StartOrExtendBoost(Inventory(2));
+    Boost entry;
+    ASSERT_TRUE(boosts().TryGetBoost(2, entry));
+    EXPECT_EQ(entry.expirationTime, expiration + seconds(240));
+    EXPECT_EQ(entry.duration, Duration(seconds(420))) << "a restart would shorten the timer bar";
 }
 
 TEST_F(ProductionBoostControllerTest, LapsedEntriesStayUntilReplacedOrRemoved) {
@@ -129,15 +210,6 @@ TEST_F(ProductionBoostControllerTest, LatestEndingBoostIsTheLastToLapseFirstOnAT
     ASSERT_TRUE(boosts().LatestEndingBoost(expiration, total));
     EXPECT_EQ(total, Duration(std::numeric_limits<Duration::rep>::min()))
             << "an entry without duration";
-}
-
-TEST_F(ProductionBoostControllerTest, ResetForgetsEverything) {
-    boosts().StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
-    ProductionBoostController::FREE_BOOST().SetCount(3);
-    ProductionBoostController::Reset();
-    EXPECT_EQ(boosts().Boosts().size(), 1u);
-    EXPECT_EQ(ProductionBoostController::FREE_BOOST().Count(), 0);
-    EXPECT_FALSE(boosts().LastFreeBoostActivationTime().has_value());
 }
 
 }  // namespace

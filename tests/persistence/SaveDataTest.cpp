@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "persistence/FileSaveBackup.h"
@@ -83,6 +84,26 @@ TEST(SaveData, SavesAndFlushesEveryFrameButNotWithoutTheMoneyComponent) {
     EXPECT_EQ(store.Get("MONEY"), "777");
 }
 
+TEST(SaveData, WithoutTheStartupSceneLogsTheFixAndLeavesTheSaveAlone) {
+    engine::MemoryPreferenceStore store;
+    store.Set("MONEY", "5000");
+    store.Flush();
+    MemorySaveBackup backup;
+    engine::HeadlessWorld headless;
+    headless.RegisterScene("SAVE", SaveWorld::SaveScene(store, backup));
+    headless.LoadScene("SAVE");
+    headless.Step(3);
+
+    EXPECT_TRUE(headless.GetLogSink().Contains(
+            engine::LogLevel::Error,
+            "ProductionBoostController is missing: load the start-up scene before the game scene"));
+    EXPECT_EQ(headless.FindObjectOfType<MoneyController>()->UserMoney(), BigNumber(8000))
+            << "nothing is read";
+    EXPECT_EQ(store.FlushCount(), 1u) << "nothing is written";
+    EXPECT_EQ(store.Get("MONEY"), "5000");
+    EXPECT_TRUE(backup.Backups().empty()) << "the save is not taken for damaged";
+}
+
 TEST(SaveData, RestartRestoresEveryValue) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
@@ -99,7 +120,7 @@ TEST(SaveData, RestartRestoresEveryValue) {
     engine::SqlitePreferenceStore store(file);
     SaveWorld world(store, backup, savedAt + Duration(seconds(90)).count());
     EXPECT_EQ(world.State(), before);
-    EXPECT_EQ(OfflineEarningsManager::Instance().LastTimeInGame(), Timestamp::FromTicks(savedAt));
+    EXPECT_EQ(world.offline->LastTimeInGame(), Timestamp::FromTicks(savedAt));
     EXPECT_TRUE(backup.Backups().empty());
 }
 
@@ -170,13 +191,12 @@ TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
     MemorySaveBackup backup;
     SaveWorld world(store, backup);
 
-    const ProductionBoostController& boosts = ProductionBoostController::Instance();
+    const ProductionBoostController& boosts = *world.boosts;
     EXPECT_EQ(boosts.GetBoostMultiplier(0), Decimal(3)) << "entries before the malformed one load";
     EXPECT_EQ(boosts.Boosts().size(), 1u);
     EXPECT_EQ(boosts.InventoryBoosts()[1].Count(), 0) << "inventory counts are skipped";
     EXPECT_FALSE(boosts.LastFreeBoostActivationTime().has_value());
-    EXPECT_TRUE(OfflineEarningsManager::Instance().LastTimeInGame().has_value())
-            << "later steps load";
+    EXPECT_TRUE(world.offline->LastTimeInGame().has_value()) << "later steps load";
     EXPECT_FALSE(world.audio->IsMusicOn());
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
     EXPECT_TRUE(backup.Backups().empty());
@@ -203,7 +223,7 @@ TEST(SaveData, BoostEntriesOfBothLayoutsLoad) {
         MemorySaveBackup backup;
         SaveWorld world(store, backup);
         Boost boost;
-        ProductionBoostController::Instance().TryGetBoost(c.id, boost);
+        world.boosts->TryGetBoost(c.id, boost);
         EXPECT_EQ(boost.multiplier, Decimal::Parse(c.multiplier));
         EXPECT_EQ(boost.expirationTime.has_value(), c.expirationTicks.has_value());
         if (c.expirationTicks) {

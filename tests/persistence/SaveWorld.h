@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/EconomyWorld.h"
@@ -16,7 +18,7 @@ namespace tankyard::testing {
 
 // One run of the game against a store: a headless world whose scene holds every owner of a saved
 // value and SaveData, loaded (and so read from the store) on construction. Destroying it and
-// making another on the same store is a restart: the process-wide singletons start afresh too.
+// making another on the same store is a restart: the start-up scene's services start afresh too.
 class SaveWorld {
 public:
     static constexpr double FRAME_SECONDS = 0.1;
@@ -24,20 +26,28 @@ public:
     SaveWorld(engine::PreferenceStore& store, SaveBackup& backup,
               std::int64_t utcNowTicks = engine::FakeClock::DEFAULT_START_TICKS)
         : headless(utcNowTicks) {
-        headless.RegisterScene("SAVE", [&store, &backup](engine::Scene& scene) {
+        LoadStartupScene(headless);
+        headless.RegisterScene("SAVE", SaveScene(store, backup));
+        headless.LoadScene("SAVE", FRAME_SECONDS);
+        money = headless.FindObjectOfType<MoneyController>();
+        crystals = headless.FindObjectOfType<CrystalsController>();
+        vehicles = headless.FindObjectOfType<VehicleModelsManager>();
+        audio = headless.FindObjectOfType<AudioManager>();
+        boosts = &ProductionBoostController::Instance(headless.GetWorld());
+        prestige = &PrestigeManager::Instance(headless.GetWorld());
+        offline = &OfflineEarningsManager::Instance(headless.GetWorld());
+    }
+
+    // The scene: every owner of a saved value of the game scene and SaveData, on one object.
+    static engine::SceneBuilder SaveScene(engine::PreferenceStore& store, SaveBackup& backup) {
+        return [&store, &backup](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateRoot("Game");
             object.AddComponent<VehicleModelsManager>(AllVehicleIcons());
             object.AddComponent<MoneyController>();
             object.AddComponent<CrystalsController>();
             object.AddComponent<AudioManager>();
             object.AddComponent<SaveData>(store, backup);
-        });
-        ProductionBoostController::Instance().SetClock(headless.GetWorld().GetClock());
-        headless.LoadScene("SAVE", FRAME_SECONDS);
-        money = headless.FindObjectOfType<MoneyController>();
-        crystals = headless.FindObjectOfType<CrystalsController>();
-        vehicles = headless.FindObjectOfType<VehicleModelsManager>();
-        audio = headless.FindObjectOfType<AudioManager>();
+        };
     }
 
     void Step(int frames = 1) { headless.Step(frames, FRAME_SECONDS); }
@@ -54,9 +64,9 @@ public:
         money->SetUserMoney(BigNumber::Parse("12345.67"));
         money->SetClickerProduction(BigNumber(1500));
         crystals->SetCrystals(42);
-        PrestigeManager::Instance().prestigeTimes = 3;
-        OfflineEarningsManager::Instance().SetOfflineProductionModifier(Decimal::Parse("0.35"));
-        OfflineEarningsManager::Instance().SetOfflineMaxTime(std::chrono::hours(2));
+        prestige->prestigeTimes = 3;
+        offline->SetOfflineProductionModifier(Decimal::Parse("0.35"));
+        offline->SetOfflineMaxTime(std::chrono::hours(2));
 
         auto tiger = Vehicle(VehicleType::TIGER).parts();
         tiger[0].SetStage(1000);
@@ -69,13 +79,12 @@ public:
         t34[0].SetStage(3);
         t34[0].SetUpgradeLevel(1);
 
-        ProductionBoostController& boosts = ProductionBoostController::Instance();
-        boosts.SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("1.5"),
-                        std::nullopt, std::nullopt);
-        boosts.StartOrExtendBoost(ProductionBoostController::FREE_BOOST());
-        boosts.StartOrExtendBoost(boosts.InventoryBoosts()[1]);
-        boosts.InventoryBoosts()[1].SetCount(3);
-        boosts.InventoryBoosts()[3].SetCount(1);
+        boosts->SetBoost(ProductionBoostController::PRESTIGE_BOOST_ID, Decimal::Parse("1.5"),
+                         std::nullopt, std::nullopt);
+        boosts->StartOrExtendBoost(boosts->FREE_BOOST());
+        boosts->StartOrExtendBoost(boosts->InventoryBoosts()[1]);
+        boosts->InventoryBoosts()[1].SetCount(3);
+        boosts->InventoryBoosts()[3].SetCount(1);
 
         audio->SetIsMusicOn(false);
         Step();
@@ -84,51 +93,68 @@ public:
     // Every value the save holds, one line each, as its owner has it now.
     [[nodiscard]] std::vector<std::string> State() {
         std::vector<std::string> lines = {
-                "money " + money->UserMoney().ToString(),
-                "clicker " + money->ClickerProduction().ToString(),
-                "crystals " + std::to_string(crystals->Crystals()),
-                "prestige " + std::to_string(PrestigeManager::Instance().prestigeTimes),
-                "offline modifier " +
-                        OfflineEarningsManager::Instance().OfflineProductionModifier().ToString(),
-                "offline max " +
-                        std::to_string(OfflineEarningsManager::Instance().OfflineMaxTime().count()),
-                "music " + std::to_string(audio->IsMusicOn()) + " sound " +
-                        std::to_string(audio->IsSoundOn()),
+                Words("money", money->UserMoney().ToString()),
+                Words("clicker", money->ClickerProduction().ToString()),
+                Words("crystals", crystals->Crystals()),
+                Words("prestige", prestige->prestigeTimes),
+                Words("offline modifier", offline->OfflineProductionModifier().ToString()),
+                Words("offline max", offline->OfflineMaxTime().count()),
+                Words("music", audio->IsMusicOn(), "sound", audio->IsSoundOn()),
         };
         for (const auto& entry : vehicles->VehicleModels()) {
-            std::string line = std::string(VehicleTypeName(entry.vehicleType)) +
-                               (entry.model.isOpen ? " open" : " closed");
+            std::string line = Words(VehicleTypeName(entry.vehicleType),
+                                     entry.model.isOpen ? "open" : "closed");
             for (const VehiclePartModel& part : entry.model.parts()) {
-                line += " " + std::to_string(part.Stage()) + "/" +
-                        std::to_string(part.UpgradeLevel());
+                AppendWord(line, part.Stage());
+                line += '/';
+                line += std::to_string(part.UpgradeLevel());
             }
             lines.push_back(line);
         }
-        const ProductionBoostController& boosts = ProductionBoostController::Instance();
         // The save writes a missing duration as 0 and reads 0 back as a present one; neither is
         // ever shown for the prestige entry, the only one without.
-        for (const auto& [id, boost] : boosts.ActiveBoosts()) {
-            lines.push_back(
-                    "boost " + std::to_string(id) + " x" + boost.multiplier.ToString() + " until " +
-                    std::to_string(boost.expirationTime ? boost.expirationTime->Ticks() : 0) +
-                    " for " + std::to_string(boost.duration.value_or(Duration::zero()).count()));
+        for (const auto& [id, boost] : boosts->ActiveBoosts()) {
+            lines.push_back(Words("boost", id, "x", boost.multiplier.ToString(), "until",
+                                  boost.expirationTime ? boost.expirationTime->Ticks() : 0, "for",
+                                  boost.duration.value_or(Duration::zero()).count()));
         }
-        for (const InventoryBoost& boost : boosts.InventoryBoosts()) {
-            lines.push_back("inventory " + std::to_string(boost.BoostId()) + " " +
-                            std::to_string(boost.Count()));
+        for (const InventoryBoost& boost : boosts->InventoryBoosts()) {
+            lines.push_back(Words("inventory", boost.BoostId(), boost.Count()));
         }
-        const auto& activation = boosts.LastFreeBoostActivationTime();
-        lines.push_back("free boost activated " +
-                        std::to_string(activation ? activation->Ticks() : 0));
+        const auto& activation = boosts->LastFreeBoostActivationTime();
+        lines.push_back(Words("free boost activated", activation ? activation->Ticks() : 0));
         return lines;
     }
 
-    ScopedSingletonReset singletons;
     engine::HeadlessWorld headless;
     MoneyController* money = nullptr;
     CrystalsController* crystals = nullptr;
     VehicleModelsManager* vehicles = nullptr;
     AudioManager* audio = nullptr;
+    ProductionBoostController* boosts = nullptr;
+    PrestigeManager* prestige = nullptr;
+    OfflineEarningsManager* offline = nullptr;
+
+private:
+    // The words joined by spaces, numbers in decimal. The line is built by appending: GCC 12 at
+    // -O3 takes the insertions of a chain like "name " + std::to_string(n) for overlapping copies
+    // and fails the release build with -Werror=restrict.
+    template <typename... Word>
+    static std::string Words(const Word&... words) {
+        std::string line;
+        (AppendWord(line, words), ...);
+        return line;
+    }
+    static void AppendWord(std::string& line, std::string_view word) {
+        if (!line.empty()) {
+            line += ' ';
+        }
+        line += word;
+    }
+    template <std::integral Number>
+    static void AppendWord(std::string& line, Number number) {
+        AppendWord(line, std::to_string(number));
+    }
 };
 
 }  // namespace tankyard::testing

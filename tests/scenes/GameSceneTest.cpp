@@ -67,7 +67,7 @@ TEST_F(GameSceneTest, HubShowsProductionAndTheShownVehiclesProgress) {
     EXPECT_EQ(game.Read(GameScene::PROGRESS_TEXT), "0%") << "no vehicle is shown yet";
 
     game.headless.FindObjectOfType<ProgressController>()->SetShownVehicle(&tiger);
-    ProductionBoostController::Instance().SetBoost(1, 2, std::nullopt, std::nullopt);
+    game.boosts->SetBoost(1, 2, std::nullopt, std::nullopt);
     game.headless.Step();
     EXPECT_EQ(game.Read(GameScene::PROGRESS_TEXT), "52%");
     EXPECT_EQ(game.Read(GameScene::PRODUCTION_TEXT),

@@ -12,30 +12,32 @@
 #include "scenes/GameScene.h"
 #include "services/AudioManager.h"
 #include "services/RecordingAttributionService.h"
+#include "support/LoadStartupScene.h"
 
 namespace tankyard::testing {
 
-// The game scene loaded in a headless world with its widgets, on the given store: one run of
-// the game, operated by object path as the player would.
+// The game scene loaded in a headless world with its widgets after the start-up scene, on the
+// given store: one run of the game, operated by object path as the player would.
 class GameSceneWorld {
 public:
     GameSceneWorld(engine::PreferenceStore& store, SaveBackup& backup, int screenWidth = 540,
                    int screenHeight = 960)
         : ui(headless.GetWorld()), automation(headless, ui) {
         headless.GetWorld().GetScreen().SetSize(screenWidth, screenHeight);
+        LoadStartupScene(headless);
         GameScene::Register(headless.GetWorld(),
                             {store, backup, &attribution, {"developer-key", "Analytics"}});
         headless.LoadScene(GameScene::NAME);
         money = headless.FindObjectOfType<MoneyController>();
         audio = headless.FindObjectOfType<AudioManager>();
         vehicles = headless.FindObjectOfType<VehicleModelsManager>();
+        boosts = &ProductionBoostController::Instance(headless.GetWorld());
     }
 
     [[nodiscard]] std::string Read(std::string_view path) const {
         return automation.ReadText(path);
     }
 
-    ScopedSingletonReset singletons;
     RecordingAttributionService attribution;
     engine::HeadlessWorld headless;
     engine::UiSystem ui;
@@ -43,6 +45,7 @@ public:
     MoneyController* money = nullptr;
     AudioManager* audio = nullptr;
     VehicleModelsManager* vehicles = nullptr;
+    ProductionBoostController* boosts = nullptr;
 };
 
 }  // namespace tankyard::testing

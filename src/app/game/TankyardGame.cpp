@@ -4,8 +4,10 @@
 #include "persistence/FileSaveBackup.h"
 #include "scenes/GameScene.h"
 #include "services/JsonLinesAttributionService.h"
+#include "startup/StartupScene.h"
 
 #include <memory>
+#include <string>
 
 namespace tankyard {
 namespace {
@@ -29,9 +31,14 @@ GameDefinition TankyardGame::Definition() {
                 context.world.GetLog());
         const AttributionSettings attribution{context.settings.AttributionDeveloperKey(),
                                               context.settings.AttributionCallbackObject()};
+        engine::SceneManager& scenes = context.world.GetScenes();
+        scenes.Register(std::string(StartupScene::NAME), StartupScene::Build);
         GameScene::Register(context.world, {context.preferences, *services->damagedSaveBackup,
                                             services->attribution.get(), attribution});
-        context.world.GetScenes().LoadStartupScene(GameScene::NAME);
+        // The game scene joins the start-up scene in the first frame; it needs the services of
+        // the start-up scene from the moment it is built.
+        scenes.LoadStartupScene(StartupScene::NAME);
+        scenes.LoadSceneAsync(GameScene::NAME);
     };
     definition.saveKeyRules = [] {
         return std::make_unique<CatalogueSaveKeyRules>();

@@ -9,6 +9,7 @@
 #include "persistence/MemorySaveBackup.h"
 #include "persistence/SaveKeys.h"
 #include "scenes/GameScene.h"
+#include "support/LoadStartupScene.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,9 @@ struct HubLayout {
         engine::UiSystem ui(world.GetWorld());
         engine::MemoryPreferenceStore preferences;
         MemorySaveBackup backup;
+        testing::LoadStartupScene(world);
         GameScene::Register(world.GetWorld(), {preferences, backup});
-        world.GetWorld().GetScenes().LoadStartupScene(GameScene::NAME);
-        world.Step();
+        world.LoadScene(GameScene::NAME);
         engine::UiAutomation automation(world, ui);
         HubLayout layout;
         layout.clicker = automation.CenterOf(GameScene::CLICKER_BUTTON);
