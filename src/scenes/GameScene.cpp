@@ -9,7 +9,6 @@
 #include "engine/AudioSource.h"
 #include "engine/ui/Toggle.h"
 #include "persistence/SaveData.h"
-#include "scenes/UICurrencyTexts.h"
 #include "services/AnalyticsReporter.h"
 #include "services/AudioManager.h"
 #include "services/UISettings.h"
@@ -17,7 +16,7 @@
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
 #include "ui/common/Widgets.h"
-#include "ui/shops/UIController.h"
+#include "ui/hub/HubBuilder.h"
 #include "vehicles/ProgressController.h"
 #include "vehicles/VehicleModelsManager.h"
 
@@ -66,36 +65,7 @@ AudioManager& BuildAudio(engine::Scene& scene) {
     return audio;
 }
 
-// The hub: a top bar with the balances and the production, the build progress below it and the
-// clicker at the bottom. The bar is the hub's first child, so it is drawn beneath the texts.
-void BuildHub(GameObject& canvas) {
-    GameObject& hub = Widget(canvas, "Hub", Stretch());
-    Panel(hub, "TopBar", TopBar(104, 10), UIPalette::PANEL);
-    Label(hub, "CashIcon", Pin(Anchor::TOP_LEFT, {24, -18}, {32, 52}), "$",
-          {.fontSize = 36, .alignment = Alignment::MiddleLeft, .color = UIPalette::ACCENT});
-    Label(hub, "CrystalsCaption", Pin(Anchor::TOP_RIGHT, {-24, -70}, {160, 28}), "crystals",
-          {.fontSize = 18, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL});
-
-    auto& currencies = hub.AddComponent<UICurrencyTexts>();
-    currencies.SetCashText(&Label(hub, "CashText", Pin(Anchor::TOP_LEFT, {56, -18}, {260, 52}), "",
-                                  {.fontSize = 36, .alignment = Alignment::MiddleLeft}));
-    currencies.SetCrystalsText(&Label(
-            hub, "CrystalsText", Pin(Anchor::TOP_RIGHT, {-24, -18}, {160, 48}), "",
-            {.fontSize = 32, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL}));
-
-    auto& controller = hub.AddComponent<UIController>();
-    controller.SetProductionText(&Label(
-            hub, "ProductionText", Pin(Anchor::TOP_LEFT, {24, -72}, {280, 28}), "",
-            {.fontSize = 20, .alignment = Alignment::MiddleLeft, .color = UIPalette::INCOME}));
-    controller.SetProgressText(&Label(hub, "ProgressText", Pin(Anchor::TOP, {0, -126}, {160, 44}),
-                                      "", {.fontSize = 30}));
-    const CaptionedButton clicker =
-            LabelledButton(hub, "ClickerButton", Pin(Anchor::BOTTOM, {0, 32}, {300, 104}), "", 34);
-    controller.SetClickerButton(&clicker.button);
-    controller.SetClickerButtonText(&clicker.caption);
-}
-
-void BuildSettings(GameObject& canvas, AudioManager& audio) {
+void BuildSettings(GameObject& canvas, GameObject& hub, AudioManager& audio) {
     GameObject& window = Panel(canvas, "SettingsWindow", Stretch(), UIPalette::DIM);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {400, 320}), UIPalette::PANEL);
@@ -141,8 +111,7 @@ void BuildSettings(GameObject& canvas, AudioManager& audio) {
     close.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
     window.SetActive(false);
 
-    GameObject* hub = canvas.Find("Hub");
-    GameObject& open = LabelledButton(*hub, "SettingsButton",
+    GameObject& open = LabelledButton(hub, "SettingsButton",
                                       Pin(Anchor::TOP_LEFT, {10, -124}, {120, 40}), "Settings", 18)
                                .button.GetGameObject();
     open.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
@@ -159,8 +128,8 @@ void Build(engine::Scene& scene, engine::World& world, GameScene::Services servi
     }
 
     GameObject& canvas = BuildCanvas(scene);
-    BuildHub(canvas);
-    BuildSettings(canvas, audio);
+    GameObject& hub = BuildHub(canvas);
+    BuildSettings(canvas, hub, audio);
 }
 
 }  // namespace

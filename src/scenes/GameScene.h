@@ -23,12 +23,7 @@ namespace tankyard {
 //   Audio                                    AudioManager; one child AudioSource per clip,
 //                                            named after it ("HubMusic", "BuyUpgradeSound", ...)
 //   Analytics                                AnalyticsReporter, when the services name a service
-//   Canvas/Hub                               UIController, UICurrencyTexts
-//   Canvas/Hub/CashText                      the cash balance
-//   Canvas/Hub/CrystalsText                  the crystal count
-//   Canvas/Hub/ProgressText                  build progress, "52%"
-//   Canvas/Hub/ProductionText                "1.5K / sec"
-//   Canvas/Hub/ClickerButton                 pays the clicker production per tap; label "$100"
+//   Canvas/Hub                               the hub: ui/hub/HubPaths.h
 //   Canvas/Hub/SettingsButton                opens the settings window
 //   Canvas/SettingsWindow                    UISettings; inactive until opened
 //   Canvas/SettingsWindow/Panel/MusicToggle  with children On and Off showing the switch
@@ -39,12 +34,6 @@ public:
     static constexpr std::string_view NAME = "GAME";
 
     static constexpr std::string_view GAME_MANAGER = "GameManager";
-    static constexpr std::string_view HUB = "Canvas/Hub";
-    static constexpr std::string_view CASH_TEXT = "Canvas/Hub/CashText";
-    static constexpr std::string_view CRYSTALS_TEXT = "Canvas/Hub/CrystalsText";
-    static constexpr std::string_view PROGRESS_TEXT = "Canvas/Hub/ProgressText";
-    static constexpr std::string_view PRODUCTION_TEXT = "Canvas/Hub/ProductionText";
-    static constexpr std::string_view CLICKER_BUTTON = "Canvas/Hub/ClickerButton";
     static constexpr std::string_view SETTINGS_BUTTON = "Canvas/Hub/SettingsButton";
     static constexpr std::string_view SETTINGS_WINDOW = "Canvas/SettingsWindow";
     static constexpr std::string_view MUSIC_TOGGLE = "Canvas/SettingsWindow/Panel/MusicToggle";

@@ -9,6 +9,7 @@
 #include "persistence/MemorySaveBackup.h"
 #include "persistence/SaveKeys.h"
 #include "scenes/GameScene.h"
+#include "ui/hub/HubPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ struct HubLayout {
         world.Step();
         engine::UiAutomation automation(world, ui);
         HubLayout layout;
-        layout.clicker = automation.CenterOf(GameScene::CLICKER_BUTTON);
+        layout.clicker = automation.CenterOf(HubPaths::CLICKER_BUTTON);
         layout.settings = automation.CenterOf(GameScene::SETTINGS_BUTTON);
         automation.ClickButton(GameScene::SETTINGS_BUTTON);
         world.Step();
