@@ -7,16 +7,12 @@
 #include "economy/MoneyController.h"
 #include "economy/ProductionBoostController.h"
 #include "engine/AudioSource.h"
-#include "engine/ui/Toggle.h"
 #include "persistence/SaveData.h"
 #include "services/AnalyticsReporter.h"
 #include "services/AudioManager.h"
-#include "services/UISettings.h"
-#include "ui/common/Placement.h"
-#include "ui/common/UIPalette.h"
-#include "ui/common/UIWindowButton.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
+#include "ui/settings/SettingsBuilder.h"
 #include "vehicles/ProgressController.h"
 #include "vehicles/VehicleModelsManager.h"
 
@@ -24,7 +20,6 @@ namespace tankyard {
 
 namespace {
 
-using engine::Alignment;
 using engine::GameObject;
 
 constexpr std::string_view MUSIC_TRACK = "HubMusic";
@@ -63,58 +58,6 @@ AudioManager& BuildAudio(engine::Scene& scene) {
     }
     audio.SetSounds(std::move(sounds));
     return audio;
-}
-
-void BuildSettings(GameObject& canvas, GameObject& hub, AudioManager& audio) {
-    GameObject& window = Panel(canvas, "SettingsWindow", Stretch(), UIPalette::DIM);
-    GameObject& panel =
-            Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {400, 320}), UIPalette::PANEL);
-    Label(panel, "Title",
-          {.anchorMin = {0, 1},
-           .anchorMax = {1, 1},
-           .pivot = {0.5f, 1},
-           .position = {0, -16},
-           .size = {0, 48}},
-          "Settings", {.fontSize = 30});
-
-    auto& settings = window.AddComponent<UISettings>();
-    settings.SetAudioManager(&audio);
-    const auto toggle = [&panel](std::string name, std::string label, float y) {
-        GameObject& object = Panel(panel, std::move(name), Pin(Anchor::CENTER, {0, y}, {320, 60}),
-                                   UIPalette::BUTTON);
-        Label(object, "Label",
-              {.anchorMin = {0, 0},
-               .anchorMax = {0.6f, 1},
-               .pivot = {0, 0.5f},
-               .position = {16, 0}},
-              std::move(label), {.alignment = Alignment::MiddleLeft});
-        const Placement state{.anchorMin = {0.6f, 0},
-                              .anchorMax = {1, 1},
-                              .pivot = {1, 0.5f},
-                              .position = {-16, 0}};
-        Label(object, "On", state, "On", {.alignment = Alignment::MiddleRight});
-        Label(object, "Off", state, "Off", {.alignment = Alignment::MiddleRight});
-        return &object;
-    };
-    GameObject* music = toggle("MusicToggle", "Music", 40);
-    GameObject* sound = toggle("SoundToggle", "Sound", -36);
-    settings.SetMusicToggle(&music->AddComponent<engine::Toggle>());
-    settings.SetMusicOnRoot(music->Find("On"));
-    settings.SetMusicOffRoot(music->Find("Off"));
-    settings.SetSoundToggle(&sound->AddComponent<engine::Toggle>());
-    settings.SetSoundOnRoot(sound->Find("On"));
-    settings.SetSoundOffRoot(sound->Find("Off"));
-
-    GameObject& close = LabelledButton(panel, "CloseButton",
-                                       Pin(Anchor::BOTTOM, {0, 20}, {200, 52}), "Close", 24)
-                                .button.GetGameObject();
-    close.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
-    window.SetActive(false);
-
-    GameObject& open = LabelledButton(hub, "SettingsButton",
-                                      Pin(Anchor::TOP_LEFT, {10, -124}, {120, 40}), "Settings", 18)
-                               .button.GetGameObject();
-    open.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
 }
 
 void Build(engine::Scene& scene, engine::World& world, GameScene::Services services) {

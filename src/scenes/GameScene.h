@@ -24,22 +24,13 @@ namespace tankyard {
 //                                            named after it ("HubMusic", "BuyUpgradeSound", ...)
 //   Analytics                                AnalyticsReporter, when the services name a service
 //   Canvas/Hub                               the hub: ui/hub/HubPaths.h
-//   Canvas/Hub/SettingsButton                opens the settings window
-//   Canvas/SettingsWindow                    UISettings; inactive until opened
-//   Canvas/SettingsWindow/Panel/MusicToggle  with children On and Off showing the switch
-//   Canvas/SettingsWindow/Panel/SoundToggle  the same
-//   Canvas/SettingsWindow/Panel/CloseButton  closes the window
+//   Canvas/SettingsWindow                    the settings window, and its button on the hub:
+//                                            ui/settings/SettingsPaths.h
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";
 
     static constexpr std::string_view GAME_MANAGER = "GameManager";
-    static constexpr std::string_view SETTINGS_BUTTON = "Canvas/Hub/SettingsButton";
-    static constexpr std::string_view SETTINGS_WINDOW = "Canvas/SettingsWindow";
-    static constexpr std::string_view MUSIC_TOGGLE = "Canvas/SettingsWindow/Panel/MusicToggle";
-    static constexpr std::string_view SOUND_TOGGLE = "Canvas/SettingsWindow/Panel/SoundToggle";
-    static constexpr std::string_view SETTINGS_CLOSE_BUTTON =
-            "Canvas/SettingsWindow/Panel/CloseButton";
 
     // The platform's services the scene works with; each must outlive the world.
     struct Services {

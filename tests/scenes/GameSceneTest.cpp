@@ -9,6 +9,7 @@
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
 #include "ui/hub/HubPaths.h"
+#include "ui/settings/SettingsPaths.h"
 #include "vehicles/ProgressController.h"
 
 namespace tankyard {
@@ -76,31 +77,28 @@ TEST_F(GameSceneTest, HubShowsProductionAndTheShownVehiclesProgress) {
 TEST_F(GameSceneTest, SettingsWindowSwitchesMusicAndSoundAndTheSwitchesSurviveARestart) {
     {
         GameSceneWorld game(store, backup);
-        EXPECT_FALSE(game.automation.Find(GameScene::SETTINGS_WINDOW).ActiveSelf());
-        EXPECT_TRUE(game.automation.ClickButton(GameScene::SETTINGS_BUTTON));
-        EXPECT_TRUE(game.automation.Find(GameScene::SETTINGS_WINDOW).ActiveSelf());
+        EXPECT_FALSE(game.automation.Find(SettingsPaths::WINDOW).ActiveSelf());
+        EXPECT_TRUE(game.automation.ClickButton(SettingsPaths::OPEN_BUTTON));
+        EXPECT_TRUE(game.automation.Find(SettingsPaths::WINDOW).ActiveSelf());
         game.headless.Step();
 
-        EXPECT_TRUE(game.automation.ClickToggle(GameScene::MUSIC_TOGGLE));
+        EXPECT_TRUE(game.automation.ClickToggle(SettingsPaths::MUSIC_TOGGLE));
         game.headless.Step();
         EXPECT_FALSE(game.audio->IsMusicOn());
         EXPECT_TRUE(game.audio->IsSoundOn());
-        EXPECT_EQ(game.Read(std::string(GameScene::MUSIC_TOGGLE) + "/Off"), "Off");
-        EXPECT_FALSE(
-                game.automation.Find(std::string(GameScene::MUSIC_TOGGLE) + "/On").ActiveSelf());
+        EXPECT_EQ(game.Read(SettingsPaths::MUSIC_OFF), "Off");
+        EXPECT_FALSE(game.automation.Find(SettingsPaths::MUSIC_ON).ActiveSelf());
         EXPECT_EQ(store.FlushedValues().at("AUDIO_SETTINGS"), "False;True");
 
-        EXPECT_TRUE(game.automation.ClickButton(GameScene::SETTINGS_CLOSE_BUTTON));
-        EXPECT_FALSE(game.automation.Find(GameScene::SETTINGS_WINDOW).ActiveSelf());
+        EXPECT_TRUE(game.automation.ClickButton(SettingsPaths::CLOSE_BUTTON));
+        EXPECT_FALSE(game.automation.Find(SettingsPaths::WINDOW).ActiveSelf());
     }
     GameSceneWorld restarted(store, backup);
     EXPECT_FALSE(restarted.audio->IsMusicOn());
-    restarted.automation.ClickButton(GameScene::SETTINGS_BUTTON);
+    restarted.automation.ClickButton(SettingsPaths::OPEN_BUTTON);
     restarted.headless.Step();
-    EXPECT_TRUE(
-            restarted.automation.Find(std::string(GameScene::MUSIC_TOGGLE) + "/Off").ActiveSelf());
-    EXPECT_TRUE(
-            restarted.automation.Find(std::string(GameScene::SOUND_TOGGLE) + "/On").ActiveSelf());
+    EXPECT_TRUE(restarted.automation.Find(SettingsPaths::MUSIC_OFF).ActiveSelf());
+    EXPECT_TRUE(restarted.automation.Find(SettingsPaths::SOUND_ON).ActiveSelf());
 }
 
 TEST_F(GameSceneTest, CrystalPacksBoughtInTheStoreAreReported) {

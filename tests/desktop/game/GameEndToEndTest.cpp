@@ -10,6 +10,7 @@
 #include "persistence/SaveKeys.h"
 #include "scenes/GameScene.h"
 #include "ui/hub/HubPaths.h"
+#include "ui/settings/SettingsPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,11 @@ struct HubLayout {
         engine::UiAutomation automation(world, ui);
         HubLayout layout;
         layout.clicker = automation.CenterOf(HubPaths::CLICKER_BUTTON);
-        layout.settings = automation.CenterOf(GameScene::SETTINGS_BUTTON);
-        automation.ClickButton(GameScene::SETTINGS_BUTTON);
+        layout.settings = automation.CenterOf(SettingsPaths::OPEN_BUTTON);
+        automation.ClickButton(SettingsPaths::OPEN_BUTTON);
         world.Step();
-        layout.musicToggle = automation.CenterOf(GameScene::MUSIC_TOGGLE);
-        layout.soundToggle = automation.CenterOf(GameScene::SOUND_TOGGLE);
+        layout.musicToggle = automation.CenterOf(SettingsPaths::MUSIC_TOGGLE);
+        layout.soundToggle = automation.CenterOf(SettingsPaths::SOUND_TOGGLE);
         return layout;
     }
 };
