@@ -12,25 +12,22 @@
 namespace tankyard {
 
 // The game scene "GAME": the economy, the vehicle models and the save on one object, the audio
-// sources, and the hub on a canvas laid out by anchors, so that it fits a 540x960 portrait
+// sources, and the screens on a canvas laid out by anchors, so that they fit a 540x960 portrait
 // screen and a landscape one alike. Loading it reads the save before any component starts; from
 // then on production ticks once per second and the save is written every frame.
 //
-// Objects by path from the scene roots (stable for tests and tools):
+// The scene's roots, each made by its builder, and where the paths of their objects are
+// published (stable for tests, tools and automation scripts):
 //
-//   GameManager                              VehicleModelsManager, ProgressController,
-//                                            MoneyController, CrystalsController, SaveData
-//   Audio                                    AudioManager; one child AudioSource per clip,
-//                                            named after it ("HubMusic", "BuyUpgradeSound", ...)
-//   Analytics                                AnalyticsReporter, when the services name a service
-//   Canvas/Hub                               the hub: ui/hub/HubPaths.h
-//   Canvas/SettingsWindow                    the settings window, and its button on the hub:
-//                                            ui/settings/SettingsPaths.h
+//   GameManager   scenes/GameManagerBuilder.h   the models, the currencies and the save
+//   Audio         scenes/AudioBuilder.h         AudioManager, one AudioSource per clip
+//   Analytics     scenes/AnalyticsBuilder.h     only when the services name an attribution
+//                                               service
+//   Canvas        ui/hub/HubPaths.h             the hub
+//                 ui/settings/SettingsPaths.h   the settings window and its hub button
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";
-
-    static constexpr std::string_view GAME_MANAGER = "GameManager";
 
     // The platform's services the scene works with; each must outlive the world.
     struct Services {

@@ -16,7 +16,7 @@ constexpr float CORNER_RADIUS = 12.0f;
 }  // namespace
 
 engine::GameObject& BuildCanvas(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.CreateRoot(std::string(CANVAS));
+    engine::GameObject& canvas = scene.CreateRoot(std::string(CANVAS_ROOT));
     auto& rect = canvas.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});

@@ -13,8 +13,8 @@
 
 namespace tankyard {
 
-// The name of the canvas every screen is built under, a root of its scene.
-inline constexpr std::string_view CANVAS = "Canvas";
+// The name of the scene root BuildCanvas makes, under which every screen is built.
+inline constexpr std::string_view CANVAS_ROOT = "Canvas";
 
 // How a label's text looks.
 struct TextStyle {
@@ -30,7 +30,7 @@ struct CaptionedButton {
     engine::Text& caption;
 };
 
-// The scene's root named CANVAS, filling the screen, that the screens' builders hang their
+// The scene root named CANVAS_ROOT, filling the screen, that the screens' builders hang their
 // subtrees on.
 engine::GameObject& BuildCanvas(engine::Scene& scene);
 
