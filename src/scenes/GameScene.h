@@ -12,45 +12,22 @@
 namespace tankyard {
 
 // The game scene "GAME": the economy, the vehicle models and the save on one object, the audio
-// sources, and the hub on a canvas laid out by anchors, so that it fits a 540x960 portrait
+// sources, and the screens on a canvas laid out by anchors, so that they fit a 540x960 portrait
 // screen and a landscape one alike. Loading it reads the save before any component starts; from
 // then on production ticks once per second and the save is written every frame.
 //
-// Objects by path from the scene roots (stable for tests and tools):
+// The scene's roots, each made by its builder, and where the paths of their objects are
+// published (stable for tests, tools and automation scripts):
 //
-//   GameManager                              VehicleModelsManager, ProgressController,
-//                                            MoneyController, CrystalsController, SaveData
-//   Audio                                    AudioManager; one child AudioSource per clip,
-//                                            named after it ("HubMusic", "BuyUpgradeSound", ...)
-//   Analytics                                AnalyticsReporter, when the services name a service
-//   Canvas/Hub                               UIController, UICurrencyTexts
-//   Canvas/Hub/CashText                      the cash balance
-//   Canvas/Hub/CrystalsText                  the crystal count
-//   Canvas/Hub/ProgressText                  build progress, "52%"
-//   Canvas/Hub/ProductionText                "1.5K / sec"
-//   Canvas/Hub/ClickerButton                 pays the clicker production per tap; label "$100"
-//   Canvas/Hub/SettingsButton                opens the settings window
-//   Canvas/SettingsWindow                    UISettings; inactive until opened
-//   Canvas/SettingsWindow/Panel/MusicToggle  with children On and Off showing the switch
-//   Canvas/SettingsWindow/Panel/SoundToggle  the same
-//   Canvas/SettingsWindow/Panel/CloseButton  closes the window
+//   GameManager   scenes/GameManagerBuilder.h   the models, the currencies and the save
+//   Audio         scenes/AudioBuilder.h         AudioManager, one AudioSource per clip
+//   Analytics     scenes/AnalyticsBuilder.h     only when the services name an attribution
+//                                               service
+//   Canvas        ui/hub/HubPaths.h             the hub
+//                 ui/settings/SettingsPaths.h   the settings window and its hub button
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";
-
-    static constexpr std::string_view GAME_MANAGER = "GameManager";
-    static constexpr std::string_view HUB = "Canvas/Hub";
-    static constexpr std::string_view CASH_TEXT = "Canvas/Hub/CashText";
-    static constexpr std::string_view CRYSTALS_TEXT = "Canvas/Hub/CrystalsText";
-    static constexpr std::string_view PROGRESS_TEXT = "Canvas/Hub/ProgressText";
-    static constexpr std::string_view PRODUCTION_TEXT = "Canvas/Hub/ProductionText";
-    static constexpr std::string_view CLICKER_BUTTON = "Canvas/Hub/ClickerButton";
-    static constexpr std::string_view SETTINGS_BUTTON = "Canvas/Hub/SettingsButton";
-    static constexpr std::string_view SETTINGS_WINDOW = "Canvas/SettingsWindow";
-    static constexpr std::string_view MUSIC_TOGGLE = "Canvas/SettingsWindow/Panel/MusicToggle";
-    static constexpr std::string_view SOUND_TOGGLE = "Canvas/SettingsWindow/Panel/SoundToggle";
-    static constexpr std::string_view SETTINGS_CLOSE_BUTTON =
-            "Canvas/SettingsWindow/Panel/CloseButton";
 
     // The platform's services the scene works with; each must outlive the world.
     struct Services {

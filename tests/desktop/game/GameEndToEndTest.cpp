@@ -10,6 +10,8 @@
 #include "persistence/SaveKeys.h"
 #include "scenes/GameScene.h"
 #include "support/LoadStartupScene.h"
+#include "ui/hub/HubPaths.h"
+#include "ui/settings/SettingsPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +38,12 @@ struct HubLayout {
         world.LoadScene(GameScene::NAME);
         engine::UiAutomation automation(world, ui);
         HubLayout layout;
-        layout.clicker = automation.CenterOf(GameScene::CLICKER_BUTTON);
-        layout.settings = automation.CenterOf(GameScene::SETTINGS_BUTTON);
-        automation.ClickButton(GameScene::SETTINGS_BUTTON);
+        layout.clicker = automation.CenterOf(HubPaths::CLICKER_BUTTON);
+        layout.settings = automation.CenterOf(SettingsPaths::OPEN_BUTTON);
+        automation.ClickButton(SettingsPaths::OPEN_BUTTON);
         world.Step();
-        layout.musicToggle = automation.CenterOf(GameScene::MUSIC_TOGGLE);
-        layout.soundToggle = automation.CenterOf(GameScene::SOUND_TOGGLE);
+        layout.musicToggle = automation.CenterOf(SettingsPaths::MUSIC_TOGGLE);
+        layout.soundToggle = automation.CenterOf(SettingsPaths::SOUND_TOGGLE);
         return layout;
     }
 };

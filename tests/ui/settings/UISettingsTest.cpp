@@ -1,4 +1,4 @@
-#include "services/UISettings.h"
+#include "ui/settings/UISettings.h"
 
 #include <functional>
 #include <memory>

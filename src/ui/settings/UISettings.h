@@ -14,8 +14,8 @@ namespace tankyard {
 // the save itself reads the switches from the manager.
 class UISettings final : public engine::Component {
 public:
-    // All set in the scene before the window starts; the objects and the manager must live as
-    // long as the window.
+    // All set by BuildSettings before the window starts; the objects and the manager must live
+    // as long as the window.
     void SetAudioManager(AudioManager* audioManager) { audioManager_ = audioManager; }
     void SetMusicOnRoot(engine::GameObject* musicOnRoot) { musicOnRoot_ = musicOnRoot; }
     void SetMusicOffRoot(engine::GameObject* musicOffRoot) { musicOffRoot_ = musicOffRoot; }
@@ -30,6 +30,7 @@ protected:
     void Update() override;
 
 private:
+    [[nodiscard]] bool IsWiredUp() const;
     void OnMusicToggleChanged(bool isOn);
     void OnSoundToggleChanged(bool isOn);
     void ShowSwitches();
@@ -39,9 +40,10 @@ private:
     engine::GameObject* musicOffRoot_ = nullptr;
     engine::GameObject* soundOnRoot_ = nullptr;
     engine::GameObject* soundOffRoot_ = nullptr;
-    // Toggles may be destroyed in the same frame as the window, so unbinding checks them first.
     engine::ObjectRef<engine::Toggle> musicToggle_;
     engine::ObjectRef<engine::Toggle> soundToggle_;
+    // Whether Start found every reference; a release build keeps the window inert without them.
+    bool wired_ = false;
 };
 
 }  // namespace tankyard

@@ -15,7 +15,7 @@ class ProgressController;
 // every frame and on request (after a purchase, a prestige or a reset).
 class UIController final : public engine::Component {
 public:
-    // Set in the scene before the hub starts.
+    // Set by BuildHub before the hub starts.
     void SetProgressText(engine::Text* text) { progressText_ = text; }
     void SetProductionText(engine::Text* text) { productionText_ = text; }
     void SetClickerButtonText(engine::Text* text) { clickerButtonText_ = text; }
@@ -24,22 +24,28 @@ public:
     // The clicker button, which the tutorial points at.
     [[nodiscard]] engine::Button* ClickerButton() const { return clickerButton_.Get(); }
 
-    // Progress "52%", clicker "$100" and production "1.5K / sec", in this order.
+    // Progress "52%", clicker "$100" and production "1.5K / sec", in this order. Does nothing
+    // until the hub has started with everything it needs.
     void UpdateUI();
     // One tap of the clicker button.
     void OnClickerButtonClick();
 
 protected:
+    // Finds the money and progress controllers of the loaded scenes and binds the clicker.
     void Start() override;
     void Update() override { UpdateUI(); }
 
 private:
+    [[nodiscard]] bool IsWiredUp() const;
+
     engine::ObjectRef<engine::Text> progressText_;
     engine::ObjectRef<engine::Text> productionText_;
     engine::ObjectRef<engine::Text> clickerButtonText_;
     engine::ObjectRef<engine::Button> clickerButton_;
     engine::ObjectRef<MoneyController> moneyController_;
     engine::ObjectRef<ProgressController> progressController_;
+    // Whether Start found every reference; a release build keeps running without the hub texts.
+    bool wired_ = false;
 };
 
 }  // namespace tankyard

@@ -15,14 +15,16 @@ class MoneyController;
 // is destroyed.
 class UICurrencyTexts final : public engine::Component {
 public:
-    // Set in the scene before the hub starts.
+    // Set by BuildHub before the hub starts.
     void SetCashText(engine::Text* text) { cashText_ = text; }
     void SetCrystalsText(engine::Text* text) { crystalsText_ = text; }
 
 protected:
+    // Finds the two currencies' controllers in the loaded scenes and follows their texts.
     void Start() override;
 
 private:
+    [[nodiscard]] bool IsWiredUp() const;
     void ShowCash(const std::string& text);
     void ShowCrystals(const std::string& text);
 

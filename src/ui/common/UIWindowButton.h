@@ -7,7 +7,8 @@
 
 namespace tankyard {
 
-// Opens or closes a window when the button on the same object is clicked.
+// Opens or closes a window when the button on the same object is clicked: the one component
+// behind every window's open and close buttons.
 class UIWindowButton final : public engine::Component {
 public:
     enum class Action { Open, Close };

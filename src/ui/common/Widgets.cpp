@@ -1,0 +1,67 @@
+#include "ui/common/Widgets.h"
+
+#include <utility>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/common/UIPalette.h"
+
+namespace tankyard {
+
+namespace {
+
+constexpr float CORNER_RADIUS = 12.0f;
+
+}  // namespace
+
+engine::GameObject& BuildCanvas(engine::Scene& scene) {
+    engine::GameObject& canvas = scene.CreateRoot(std::string(CANVAS_ROOT));
+    auto& rect = canvas.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    canvas.AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+engine::GameObject& Widget(engine::GameObject& parent, std::string name,
+                           const Placement& placement) {
+    engine::GameObject& object = parent.CreateChild(std::move(name));
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(placement.anchorMin, placement.anchorMax);
+    rect.SetPivot(placement.pivot);
+    rect.SetAnchoredPosition(placement.position);
+    rect.SetSizeDelta(placement.size);
+    return object;
+}
+
+engine::Text& Label(engine::GameObject& parent, std::string name, const Placement& placement,
+                    std::string text, const TextStyle& style) {
+    auto& label = Widget(parent, std::move(name), placement).AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(style.fontSize);
+    label.SetAlignment(style.alignment);
+    label.SetColor(style.color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Placement& placement,
+                          const engine::Color& color) {
+    engine::GameObject& object = Widget(parent, std::move(name), placement);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetCornerRadius(CORNER_RADIUS);
+    return object;
+}
+
+CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
+                               const Placement& placement, std::string caption, float fontSize) {
+    engine::GameObject& object = Panel(parent, std::move(name), placement, UIPalette::BUTTON);
+    engine::Text& text =
+            Label(object, "Text", Stretch(), std::move(caption),
+                  {.fontSize = fontSize, .alignment = engine::Alignment::MiddleCenter});
+    return {object.AddComponent<engine::Button>(), text};
+}
+
+}  // namespace tankyard

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Text.h"
+#include "ui/common/Placement.h"
+
+namespace tankyard {
+
+// The name of the scene root BuildCanvas makes, under which every screen is built.
+inline constexpr std::string_view CANVAS_ROOT = "Canvas";
+
+// How a label's text looks.
+struct TextStyle {
+    float fontSize = 24;
+    engine::Alignment alignment = engine::Alignment::MiddleCenter;
+    // White leaves the choice to the desktop's theme.
+    engine::Color color = engine::Color::White();
+};
+
+// A button with its caption, a child named "Text" that fills it.
+struct CaptionedButton {
+    engine::Button& button;
+    engine::Text& caption;
+};
+
+// The scene root named CANVAS_ROOT, filling the screen, that the screens' builders hang their
+// subtrees on.
+engine::GameObject& BuildCanvas(engine::Scene& scene);
+
+// An empty widget: a child of `parent` with a RectTransform at `placement`.
+engine::GameObject& Widget(engine::GameObject& parent, std::string name,
+                           const Placement& placement);
+
+// A text that clicks pass through, so a label never hides the button beneath it.
+engine::Text& Label(engine::GameObject& parent, std::string name, const Placement& placement,
+                    std::string text, const TextStyle& style);
+
+// A plain rounded rectangle in `color`.
+engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Placement& placement,
+                          const engine::Color& color);
+
+// A button with a centred caption of this size.
+CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
+                               const Placement& placement, std::string caption, float fontSize);
+
+}  // namespace tankyard

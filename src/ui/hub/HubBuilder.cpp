@@ -1,0 +1,57 @@
+#include "ui/hub/HubBuilder.h"
+
+#include "ui/common/Placement.h"
+#include "ui/common/UIPalette.h"
+#include "ui/common/Widgets.h"
+#include "ui/hub/UIController.h"
+#include "ui/hub/UICurrencyTexts.h"
+
+namespace tankyard {
+
+namespace {
+
+using engine::Alignment;
+using engine::GameObject;
+
+// The bar is the hub's first child, so that it is drawn beneath the texts laid over it.
+void BuildTopBar(GameObject& hub) {
+    Panel(hub, "TopBar", TopBar(104, 10), UIPalette::PANEL);
+    Label(hub, "CashIcon", Pin(Anchor::TOP_LEFT, {24, -18}, {32, 52}), "$",
+          {.fontSize = 36, .alignment = Alignment::MiddleLeft, .color = UIPalette::ACCENT});
+    Label(hub, "CrystalsCaption", Pin(Anchor::TOP_RIGHT, {-24, -70}, {160, 28}), "crystals",
+          {.fontSize = 18, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL});
+}
+
+void BuildCurrencyTexts(GameObject& hub) {
+    auto& currencies = hub.AddComponent<UICurrencyTexts>();
+    currencies.SetCashText(&Label(hub, "CashText", Pin(Anchor::TOP_LEFT, {56, -18}, {260, 52}), "",
+                                  {.fontSize = 36, .alignment = Alignment::MiddleLeft}));
+    currencies.SetCrystalsText(&Label(
+            hub, "CrystalsText", Pin(Anchor::TOP_RIGHT, {-24, -18}, {160, 48}), "",
+            {.fontSize = 32, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL}));
+}
+
+void BuildController(GameObject& hub) {
+    auto& controller = hub.AddComponent<UIController>();
+    controller.SetProductionText(&Label(
+            hub, "ProductionText", Pin(Anchor::TOP_LEFT, {24, -72}, {280, 28}), "",
+            {.fontSize = 20, .alignment = Alignment::MiddleLeft, .color = UIPalette::INCOME}));
+    controller.SetProgressText(&Label(hub, "ProgressText", Pin(Anchor::TOP, {0, -126}, {160, 44}),
+                                      "", {.fontSize = 30}));
+    const CaptionedButton clicker =
+            LabelledButton(hub, "ClickerButton", Pin(Anchor::BOTTOM, {0, 32}, {300, 104}), "", 34);
+    controller.SetClickerButton(&clicker.button);
+    controller.SetClickerButtonText(&clicker.caption);
+}
+
+}  // namespace
+
+GameObject& BuildHub(GameObject& canvas) {
+    GameObject& hub = Widget(canvas, "Hub", Stretch());
+    BuildTopBar(hub);
+    BuildCurrencyTexts(hub);
+    BuildController(hub);
+    return hub;
+}
+
+}  // namespace tankyard

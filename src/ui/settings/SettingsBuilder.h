@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "services/AudioManager.h"
+
+namespace tankyard {
+
+// Builds the settings window under the canvas at the paths of SettingsPaths, closed, with the
+// music and sound switches of `audio`, and the button on the hub that opens it.
+void BuildSettings(engine::GameObject& canvas, engine::GameObject& hub, AudioManager& audio);
+
+}  // namespace tankyard
