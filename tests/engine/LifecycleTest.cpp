@@ -6,6 +6,7 @@
 
 #include "engine/HeadlessWorld.h"
 #include "engine/Recorder.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
@@ -216,9 +217,8 @@ TEST_P(ThrowingCallbackTest, IsLoggedWithTypeAndObjectAndTheFrameGoesOn) {
 
     headless.Step(2);
 
-    EXPECT_TRUE(headless.GetLogSink().Contains(
-            LogLevel::Error, "tankyard::engine::(anonymous namespace)::Thrower." + callback +
-                                     " on 'Faulty': boom in " + callback));
+    ExpectErrorLog("tankyard::engine::(anonymous namespace)::Thrower." + callback +
+                   " on 'Faulty': boom in " + callback);
     EXPECT_EQ(headless.FindObjectOfType<Thrower>()->updates, 2);
     EXPECT_THAT(journal, ElementsAre("Healthy.Awake", "Healthy.OnEnable", "Healthy.Start",
                                      "Healthy.Update", "Healthy.Update"));

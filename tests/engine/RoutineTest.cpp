@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessWorld.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
@@ -242,7 +243,7 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLineAndOthersGoOn) {
 
     EXPECT_FALSE(runner->IsRoutineRunning(failing));
     EXPECT_TRUE(runner->IsRoutineRunning(healthy));
-    EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Error, "on 'Runner': routine failed"));
+    ExpectErrorLog("on 'Runner': routine failed");
 }
 
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
