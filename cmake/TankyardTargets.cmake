@@ -32,18 +32,23 @@ function(tankyard_module folder)
   set_property(GLOBAL APPEND PROPERTY TANKYARD_CORE_MODULES tankyard_${name})
 endfunction()
 
-# tankyard_test(<name> LIBS <target>...)
+# tankyard_test(<name> [SOURCES <file>...] LIBS <target>...)
 #
 # A GoogleTest executable tankyard_<name>_tests from the .cpp files directly in the calling folder
-# (subfolders declare their own executables), registered
-# with CTest test by test. TANKYARD_SOURCE_DIR and TANKYARD_BINARY_DIR are defined for tests that
-# need files of the tree.
+# (subfolders declare their own executables), or from SOURCES when given, registered with CTest
+# test by test. Its main is the tests' own (tests/support/TestMain.cpp): a test fails on an error
+# line it logs without declaring it with ExpectErrorLog. TANKYARD_SOURCE_DIR and
+# TANKYARD_BINARY_DIR are defined for tests that need files of the tree.
 function(tankyard_test name)
-  cmake_parse_arguments(TST "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(TST "" "" "SOURCES;LIBS" ${ARGN})
+  if(TST_SOURCES)
+    set(sources ${TST_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  endif()
   add_executable(tankyard_${name}_tests ${sources})
-  target_link_libraries(tankyard_${name}_tests PRIVATE ${TST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main
-    tankyard_warnings)
+  target_link_libraries(tankyard_${name}_tests PRIVATE ${TST_LIBS} tankyard_test_support
+    GTest::gtest GTest::gmock tankyard_warnings)
   target_include_directories(tankyard_${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(tankyard_${name}_tests PRIVATE
     TANKYARD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANKYARD_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -4,6 +4,14 @@
 
 namespace tankyard::engine {
 
+[[gnu::weak]] std::shared_ptr<LogSink> ProcessLogSink() {
+    return nullptr;
+}
+
+Log::Log() {
+    AddSink(ProcessLogSink());
+}
+
 void Log::AddSink(std::shared_ptr<LogSink> sink) {
     if (sink != nullptr) {
         sinks_.push_back(std::move(sink));

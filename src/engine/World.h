@@ -33,9 +33,10 @@ namespace tankyard::engine {
 //   6. routines whose wait is over resume;
 //   7. objects and components passed to Destroy are destroyed, scenes unloaded.
 //
-// Components enabled during steps 5 to 7 start in the next frame. An exception escaping a
-// component or routine is logged with the component's type and object name, and the frame goes
-// on. Everything runs on the thread that calls Step.
+// Components enabled during steps 4 to 7, by another component's Start too, start in the next
+// frame; those enabled earlier in the frame start in it. An exception escaping a component or
+// routine is logged with the component's type and object name, and the frame goes on.
+// Everything runs on the thread that calls Step.
 class World {
 public:
     explicit World(std::unique_ptr<Clock> clock = nullptr);

@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/ErrorLog.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,7 @@ TEST_F(GameApplicationTest, BadSettingsAreReportedAndTheGameRuns) {
 TEST_F(GameApplicationTest, DamagedSaveIsKeptAsideAndANewOneBegins) {
     const std::string damaged = "not a database: the player's only copy";
     std::ofstream(folder.Path() / "prefs.sqlite3") << damaged;
+    ExpectErrorLog("prefs.sqlite3 is damaged: ");
     ASSERT_EQ(RunHeadless({"--frames", "3"}), 0);
     EXPECT_EQ(Saved("TOTAL_FRAMES"), "3");
     int kept = 0;
@@ -119,6 +121,7 @@ TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingIt) {
     engine::SqlitePreferenceStore running(folder.Path() / "prefs.sqlite3");
     running.Set("TOTAL_FRAMES", "7");
     running.Flush();
+    ExpectErrorLog("prefs.sqlite3 is in use by another process");
     EXPECT_EQ(RunHeadless({"--frames", "3"}), 1);
     EXPECT_EQ(running.Get("TOTAL_FRAMES"), "7");
 }

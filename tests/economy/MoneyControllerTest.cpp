@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "economy/EconomyWorld.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard {
 namespace {
@@ -75,8 +76,7 @@ TEST(MoneyController, OverspendingLogsTheErrorAndLeavesZero) {
     world.money->SetUserMoney(40);
     world.money->SpendMoney(100);
     EXPECT_EQ(world.money->UserMoney(), BigNumber::ZERO());
-    EXPECT_TRUE(world.headless.GetLogSink().Contains(engine::LogLevel::Error,
-                                                     "Can't spend more than user has money."));
+    ExpectErrorLog("Can't spend more than user has money.");
 
     world.headless.GetLogSink().Clear();
     world.money->SetUserMoney(100);

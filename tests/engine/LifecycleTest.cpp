@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -6,6 +9,7 @@
 
 #include "engine/HeadlessWorld.h"
 #include "engine/Recorder.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
@@ -57,6 +61,88 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
     headless.Step();
     EXPECT_THAT(journal, ElementsAre("Late.Start", "A.Update", "Late.Update"));
 }
+
+// The frame phase in which a component is enabled.
+enum class Phase { Input, Start, Update, Routines, Destruction };
+
+struct EnableCase {
+    Phase phase;
+    Journal enablingFrame;  // the component's callbacks in the frame that enables it
+    Journal nextFrame;
+};
+
+class EnableDuringAFrameTest : public LifecycleTest,
+                               public ::testing::WithParamInterface<EnableCase> {
+protected:
+    Journal LinesOf(const std::string& label) const {
+        Journal lines;
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(lines),
+                     [&](const std::string& line) { return line.starts_with(label + "."); });
+        return lines;
+    }
+};
+
+std::string PhaseName(const ::testing::TestParamInfo<EnableCase>& info) {
+    constexpr const char* NAMES[] = {"Input", "Start", "Update", "Routines", "Destruction"};
+    return NAMES[static_cast<int>(info.param.phase)];
+}
+
+Routine EnableAfterAFrame(Component& component) {
+    co_await NextFrame{};
+    component.SetEnabled(true);
+}
+
+TEST_P(EnableDuringAFrameTest, StartsInThatFrameOnlyWhenEnabledBeforeTheStartPhase) {
+    headless.LoadStartupScene("Start", [this](Scene& scene) {
+        scene.CreateRoot("Trigger").AddComponent<Recorder>(journal, "Trigger");
+        scene.CreateRoot("Late").AddComponent<Recorder>(journal, "Late").SetEnabled(false);
+    });
+    World& world = headless.GetWorld();
+    Recorder& trigger = RecorderOf("Trigger");
+    Recorder& late = RecorderOf("Late");
+    const auto enableLate = [&late] {
+        late.SetEnabled(true);
+    };
+    switch (GetParam().phase) {
+        case Phase::Input:
+            world.SetInputDispatcher([&](std::span<const PointerEvent>) { enableLate(); });
+            world.QueuePointerEvent({PointerEventType::Down, {0.0f, 0.0f}, 0, {}});
+            break;
+        case Phase::Start:
+            trigger.onStart = enableLate;
+            break;
+        case Phase::Update:
+            trigger.onUpdate = enableLate;
+            break;
+        case Phase::Routines:
+            trigger.StartRoutine(EnableAfterAFrame(late));
+            break;
+        case Phase::Destruction:
+            trigger.onDestroy = enableLate;
+            world.Destroy(trigger);
+            break;
+    }
+    journal.clear();
+
+    headless.Step();
+    EXPECT_EQ(LinesOf("Late"), GetParam().enablingFrame);
+    journal.clear();
+    headless.Step();
+    EXPECT_EQ(LinesOf("Late"), GetParam().nextFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Phases, EnableDuringAFrameTest,
+        ::testing::Values(
+                EnableCase{Phase::Input,
+                           {"Late.OnEnable", "Late.Start", "Late.Update"},
+                           {"Late.Update"}},
+                // A Start that enables another component does not make it start in its own phase.
+                EnableCase{Phase::Start, {"Late.OnEnable"}, {"Late.Start", "Late.Update"}},
+                EnableCase{Phase::Update, {"Late.OnEnable"}, {"Late.Start", "Late.Update"}},
+                EnableCase{Phase::Routines, {"Late.OnEnable"}, {"Late.Start", "Late.Update"}},
+                EnableCase{Phase::Destruction, {"Late.OnEnable"}, {"Late.Start", "Late.Update"}}),
+        PhaseName);
 
 TEST_F(LifecycleTest, InstantiatedTreeIsAwakeAndEnabledOnReturnAndStartsInTheNextStartPhase) {
     LoadScene({"Root"});
@@ -216,9 +302,8 @@ TEST_P(ThrowingCallbackTest, IsLoggedWithTypeAndObjectAndTheFrameGoesOn) {
 
     headless.Step(2);
 
-    EXPECT_TRUE(headless.GetLogSink().Contains(
-            LogLevel::Error, "tankyard::engine::(anonymous namespace)::Thrower." + callback +
-                                     " on 'Faulty': boom in " + callback));
+    ExpectErrorLog("tankyard::engine::(anonymous namespace)::Thrower." + callback +
+                   " on 'Faulty': boom in " + callback);
     EXPECT_EQ(headless.FindObjectOfType<Thrower>()->updates, 2);
     EXPECT_THAT(journal, ElementsAre("Healthy.Awake", "Healthy.OnEnable", "Healthy.Start",
                                      "Healthy.Update", "Healthy.Update"));

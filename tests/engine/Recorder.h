@@ -13,7 +13,7 @@ namespace tankyard::engine::testing {
 using Journal = std::vector<std::string>;
 
 // A component that writes each callback it receives into a journal and can run a hook from
-// Update, so tests can change the tree in the middle of a frame.
+// Awake, Start, Update or OnDestroy, so tests can change the tree in the middle of a frame.
 class Recorder : public Component {
 public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
@@ -21,6 +21,7 @@ public:
     std::function<void()> onAwake;
     std::function<void()> onStart;
     std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
 
 protected:
     void Awake() override { Record("Awake", onAwake); }
@@ -28,7 +29,7 @@ protected:
     void Start() override { Record("Start", onStart); }
     void Update() override { Record("Update", onUpdate); }
     void OnDisable() override { Record("OnDisable"); }
-    void OnDestroy() override { Record("OnDestroy"); }
+    void OnDestroy() override { Record("OnDestroy", onDestroy); }
     void OnApplicationPause(bool paused) override {
         Record(paused ? "Pause(true)" : "Pause(false)");
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessWorld.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
@@ -42,7 +43,7 @@ TEST(ResourceStoreTest, FailingProviderCompletesEmptyWithALogLine) {
 
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Result(), nullptr);
-    EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Error, "'icon' could not be read: disk"));
+    ExpectErrorLog("'icon' could not be read: disk");
 }
 
 }  // namespace

@@ -1,17 +1,23 @@
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessWorld.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
 
 using ::testing::ElementsAre;
+
+// The two waits that may end soonest.
+enum class ShortWait { NextFrame, ZeroSeconds };
 
 // Counts how many routine frames are alive, so tests can see that stopped routines were
 // destroyed and not just forgotten.
@@ -60,6 +66,33 @@ public:
     Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("routine failed");
+    }
+
+    Routine WaitOnce(ShortWait wait) {
+        FrameGuard guard(*aliveCounter);
+        Note("begin");
+        if (wait == ShortWait::NextFrame) {
+            co_await NextFrame{};
+        } else {
+            co_await WaitForSeconds{0};
+        }
+        Note("end");
+    }
+
+    // Starts WaitOnce in the routine phase of the next frame.
+    Routine StartsWaitOnce(ShortWait wait) {
+        co_await NextFrame{};
+        StartRoutine(WaitOnce(wait));
+    }
+
+    // Runs once in the next Update, so a test can act inside a frame.
+    std::function<void()> inNextUpdate;
+
+protected:
+    void Update() override {
+        if (inNextUpdate) {
+            std::exchange(inNextUpdate, nullptr)();
+        }
     }
 };
 
@@ -120,6 +153,44 @@ INSTANTIATE_TEST_SUITE_P(
                           WaitCase{-5.0, 0.1, 1},         // so does a negative one
                           WaitCase{1.0, 5.0, 1}),         // one long frame covers the wait
         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+enum class Starter { Update, Routine };
+
+struct InFrameWaitCase {
+    const char* name;
+    Starter starter;
+    ShortWait wait;
+};
+
+class InFrameWaitTest : public RoutineTest,
+                        public ::testing::WithParamInterface<InFrameWaitCase> {};
+
+TEST_P(InFrameWaitTest, WaitStartedInsideAFrameResumesInTheNextFrameNotInThatOne) {
+    const InFrameWaitCase c = GetParam();
+    switch (c.starter) {
+        case Starter::Update:
+            runner->inNextUpdate = [this, wait = c.wait] {
+                runner->StartRoutine(runner->WaitOnce(wait));
+            };
+            break;
+        case Starter::Routine:
+            runner->StartRoutine(runner->StartsWaitOnce(c.wait));
+            break;
+    }
+    headless.Step(2);
+    EXPECT_THAT(runner->steps, ElementsAre("begin@2", "end@3"));
+    EXPECT_EQ(runner->aliveFrames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Starts, InFrameWaitTest,
+        ::testing::Values(
+                InFrameWaitCase{"NextFrameFromUpdate", Starter::Update, ShortWait::NextFrame},
+                InFrameWaitCase{"ZeroSecondsFromUpdate", Starter::Update, ShortWait::ZeroSeconds},
+                InFrameWaitCase{"NextFrameFromARoutine", Starter::Routine, ShortWait::NextFrame},
+                InFrameWaitCase{"ZeroSecondsFromARoutine", Starter::Routine,
+                                ShortWait::ZeroSeconds}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, InfiniteWaitNeverResumes) {
     RoutineHandle handle =
@@ -242,7 +313,7 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLineAndOthersGoOn) {
 
     EXPECT_FALSE(runner->IsRoutineRunning(failing));
     EXPECT_TRUE(runner->IsRoutineRunning(healthy));
-    EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Error, "on 'Runner': routine failed"));
+    ExpectErrorLog("on 'Runner': routine failed");
 }
 
 TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {

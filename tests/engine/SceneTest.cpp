@@ -6,6 +6,7 @@
 
 #include "engine/HeadlessWorld.h"
 #include "engine/Recorder.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(SceneTest, UnknownSceneIsLoggedAndItsOperationIsDoneAtOnce) {
     const auto operation = headless.GetWorld().GetScenes().LoadSceneAsync("NOPE");
     EXPECT_TRUE(operation->IsDone());
     EXPECT_EQ(operation->GetScene(), nullptr);
-    EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Error, "Scene 'NOPE' is not registered"));
+    ExpectErrorLog("Scene 'NOPE' is not registered");
 }
 
 TEST_F(SceneTest, FailingBuilderKeepsWhatItBuiltAndLogs) {
@@ -75,7 +76,7 @@ TEST_F(SceneTest, FailingBuilderKeepsWhatItBuiltAndLogs) {
     });
     Scene& scene = headless.LoadScene("BROKEN");
     EXPECT_EQ(scene.RootCount(), 1U);
-    EXPECT_TRUE(headless.GetLogSink().Contains(LogLevel::Error, "missing prefab"));
+    ExpectErrorLog("missing prefab");
 }
 
 TEST_F(SceneTest, UnloadDestroysTheSceneAtTheEndOfTheFrameButTheStartUpSceneStays) {

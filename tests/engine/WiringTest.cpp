@@ -2,6 +2,7 @@
 
 #include "engine/HeadlessWorld.h"
 #include "engine/Wiring.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard::engine {
 namespace {
@@ -24,8 +25,7 @@ TEST(WiringTest, AMissingReferenceNamesTheComponentTheObjectAndTheFix) {
             "S", [&](Scene& scene) { owner = &scene.CreateRoot("Owner").AddComponent<Wired>(); });
 #ifdef NDEBUG
     EXPECT_FALSE(IsWired(*owner, nullptr, "the label: build it first"));
-    EXPECT_TRUE(world.GetLogSink().Contains(LogLevel::Error,
-                                            "on \"Owner\" is missing the label: build it first"));
+    ExpectErrorLog("on \"Owner\" is missing the label: build it first");
 #else
     EXPECT_DEATH(static_cast<void>(IsWired(*owner, nullptr, "the label: build it first")),
                  "on \"Owner\" is missing the label: build it first");

@@ -17,6 +17,7 @@
 #include "persistence/SaveKeys.h"
 #include "persistence/SaveSamples.h"
 #include "persistence/SaveWorld.h"
+#include "support/ErrorLog.h"
 #include "support/TemporaryFolder.h"
 
 namespace tankyard {
@@ -127,6 +128,7 @@ TEST(SaveData, RestartRestoresEveryValue) {
 TEST(SaveData, DamagedSaveIsBackedUpAndReplacedByWhatLoadedBeforeTheDamage) {
     const Values good = GoodSave();
     const Values fresh = NewSave();
+    ExpectErrorLog(CORRUPTED);
     for (const Damage& damage : DAMAGES) {
         SCOPED_TRACE(damage.key);
         engine::MemoryPreferenceStore store;
@@ -165,6 +167,7 @@ TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
     const auto file = folder.Path() / "prefs.sqlite3";
     FileSaveBackup backup(file);
     std::int64_t loadedAt = 0;
+    ExpectErrorLog(CORRUPTED);
     {
         engine::SqlitePreferenceStore store(file);
         store.Set("MONEY", "a lot");

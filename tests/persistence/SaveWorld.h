@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/EconomyWorld.h"
+#include "engine/AudioSource.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/SaveBackup.h"
@@ -45,7 +46,9 @@ public:
             object.AddComponent<VehicleModelsManager>(AllVehicleIcons());
             object.AddComponent<MoneyController>();
             object.AddComponent<CrystalsController>();
-            object.AddComponent<AudioManager>();
+            // A manager without a track logs a scene error at its start.
+            auto& music = object.CreateChild("Music").AddComponent<engine::AudioSource>();
+            object.AddComponent<AudioManager>().SetMusic({&music});
             object.AddComponent<SaveData>(store, backup);
         };
     }

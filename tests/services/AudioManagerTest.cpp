@@ -7,12 +7,12 @@
 
 #include "engine/AudioSource.h"
 #include "engine/HeadlessWorld.h"
+#include "support/ErrorLog.h"
 
 namespace tankyard {
 namespace {
 
 using engine::AudioSource;
-using engine::LogLevel;
 
 // A start-up scene with an audio manager, two music tracks and two effects; every source plays
 // the clip of its object's name.
@@ -140,7 +140,7 @@ TEST_F(AudioManagerTest, UnknownNamesAreLoggedAsSceneErrorsAndPlayNothing) {
     };
     for (const auto& c : cases) {
         c.play(*manager_);
-        EXPECT_TRUE(world_.GetLogSink().Contains(LogLevel::Error, c.message)) << c.call;
+        ExpectErrorLog(c.message);
     }
     EXPECT_EQ(PlayCount("BuyUpgradeSound"), 0);
     EXPECT_EQ(manager_->CurrentMusic(), nullptr);
@@ -155,8 +155,7 @@ TEST(AudioManagerSetupTest, AManagerWithoutMusicLogsTheSceneErrorAtStart) {
 
     world.Step();
 
-    EXPECT_TRUE(world.GetLogSink().Contains(LogLevel::Error,
-                                            "AudioManager :: No music track is set in the scene."));
+    ExpectErrorLog("AudioManager :: No music track is set in the scene.");
 }
 
 }  // namespace

@@ -13,12 +13,11 @@
 #include "engine/FakeClock.h"
 #include "engine/Log.h"
 #include "engine/MemoryLogSink.h"
+#include "support/ErrorLog.h"
 #include "support/TemporaryFolder.h"
 
 namespace tankyard {
 namespace {
-
-using engine::LogLevel;
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -103,6 +102,8 @@ struct UnwritableCase {
     const char* description;
     // Prepares the folder and returns the events file path that cannot be written.
     std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+    // The earlier error line that says why, when the service can tell.
+    const char* cause = nullptr;
 };
 
 class JsonLinesUnwritableFileTest : public JsonLinesAttributionServiceTest,
@@ -114,8 +115,11 @@ TEST_P(JsonLinesUnwritableFileTest, LogsTheEventAndGoesOn) {
 
     EXPECT_NO_THROW(service.TrackEvent("spin_win_crystals_5", {}));
 
-    EXPECT_TRUE(sink_->Contains(LogLevel::Error, "Can't write to " + file.string()));
-    EXPECT_TRUE(sink_->Contains(LogLevel::Error, "\"name\":\"spin_win_crystals_5\""));
+    ExpectErrorLog("Can't write to " + file.string());
+    ExpectErrorLog("\"name\":\"spin_win_crystals_5\"");
+    if (GetParam().cause != nullptr) {
+        ExpectErrorLog(GetParam().cause);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, JsonLinesUnwritableFileTest,
@@ -125,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, JsonLinesUnwritableFileTest,
                                                                       << "not a folder";
                                                               return folder / "state" /
                                                                      "analytics.jsonl";
-                                                          }},
+                                                          },
+                                                          "Can't create the folder"},
                                            UnwritableCase{"FileIsAFolder",
                                                           [](const std::filesystem::path& folder) {
                                                               std::filesystem::create_directories(

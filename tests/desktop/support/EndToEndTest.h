@@ -53,6 +53,10 @@ protected:
                               Environment());
     }
 
+    // Checks the error lines the games of this test wrote, as if this process had logged them:
+    // a test fails on one it did not declare with ExpectErrorLog.
+    void TearDown() override;
+
     std::filesystem::path DataDir() const { return folder.Path() / "data"; }
     std::filesystem::path SavePath() const { return DataDir() / "prefs.sqlite3"; }
     std::string GameOutput() const;

@@ -4,6 +4,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/ErrorLog.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(HitTestTest, AButtonThatThrowsIsLoggedAndInputGoesOn) {
     scene_.TapAt({150, 50});
 
     EXPECT_THAT(scene_.Clicks(), ElementsAre("Low", "High"));
-    EXPECT_TRUE(scene_.World().GetLogSink().Contains(LogLevel::Error, "broken handler"));
+    ExpectErrorLog("broken handler");
 }
 
 TEST_F(HitTestTest, AutomationClicksThroughTheInputPathAndReadsPlainText) {
