@@ -95,9 +95,8 @@ TEST(SaveData, WithoutTheStartupSceneLogsTheFixAndLeavesTheSaveAlone) {
     headless.LoadScene("SAVE");
     headless.Step(3);
 
-    EXPECT_TRUE(headless.GetLogSink().Contains(
-            engine::LogLevel::Error,
-            "ProductionBoostController is missing: load the start-up scene before the game scene"));
+    ExpectErrorLog(
+            "ProductionBoostController is missing: load the start-up scene before the game scene");
     EXPECT_EQ(headless.FindObjectOfType<MoneyController>()->UserMoney(), BigNumber(8000))
             << "nothing is read";
     EXPECT_EQ(store.FlushCount(), 1u) << "nothing is written";
