@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/FileLogSink.h"
 #include "app/SaveTransfer.h"
+#include "app/ScriptError.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
 #include "app/StartedClock.h"
 #include "desktop/DesktopShell.h"
 #include "engine/FakeClock.h"
@@ -62,6 +65,9 @@ int GameApplication::Run() {
     if (options.command != LaunchOptions::Command::Play) {
         return RunSaveCommand();
     }
+    if (options.script && !LoadScript()) {
+        return 1;
+    }
     return Play();
 }
 
@@ -76,6 +82,16 @@ int GameApplication::RunSaveCommand() {
         return transfer.RunExport(paths.SavePath(), std::cout, std::cerr);
     }
     return transfer.RunImport(paths.SavePath(), options.importFile, std::cout, std::cerr);
+}
+
+bool GameApplication::LoadScript() {
+    try {
+        script = ScriptParser::Load(*options.script, std::cin);
+        return true;
+    } catch (const ScriptError& mistake) {
+        std::cerr << mistake.what() << '\n';
+        return false;
+    }
 }
 
 int GameApplication::Play() {
@@ -134,11 +150,29 @@ int GameApplication::PlayHeadless(GameContext& context, engine::FakeClock& clock
     const double delta = settings.HeadlessFrameDelta();
     const std::int64_t deltaTicks = engine::Time::SecondsToTicks(delta);
     StartScenes(context);
+    if (script) {
+        return PlayScript(context, clock);
+    }
     for (std::int64_t frame = 0; !FramesDone(frame) && !stopRequested; ++frame) {
         clock.Advance(deltaTicks);
         context.world.Step(delta);
     }
     return 0;
+}
+
+int GameApplication::PlayScript(GameContext& context, engine::FakeClock& clock) {
+    ScriptRunner runner({context.ui, clock, context.preferences, settings.HeadlessFrameDelta(),
+                         [] {
+                             return stopRequested.load();
+                         }},
+                        std::cout);
+    try {
+        runner.Run(*script);
+        return 0;
+    } catch (const ScriptError& failure) {
+        std::cerr << failure.what() << '\n';
+        return 1;
+    }
 }
 
 int GameApplication::PlayWindowed(GameContext& context) {

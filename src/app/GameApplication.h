@@ -3,11 +3,13 @@
 #include "app/DataPaths.h"
 #include "app/GameDefinition.h"
 #include "app/LaunchOptions.h"
+#include "app/Script.h"
 #include "app/Settings.h"
 
 #include "engine/FakeClock.h"
 
 #include <memory>
+#include <optional>
 
 namespace tankyard {
 
@@ -26,8 +28,12 @@ public:
 
 private:
     int RunSaveCommand();
+    // Reads the --script file before anything else starts, so that a script that does not
+    // read leaves the save untouched. Returns false after saying why.
+    bool LoadScript();
     int Play();
     int PlayHeadless(GameContext& context, engine::FakeClock& clock);
+    int PlayScript(GameContext& context, engine::FakeClock& clock);
     int PlayWindowed(GameContext& context);
     void StartScenes(GameContext& context) const;
     int WriteScreenshot(const DesktopShell& shell, engine::Log& log) const;
@@ -39,6 +45,7 @@ private:
     const GameDefinition& definition;
     DataPaths paths;
     Settings settings;
+    std::optional<Script> script;
 };
 
 }  // namespace tankyard

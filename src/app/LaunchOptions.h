@@ -18,6 +18,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     // UTC ticks since 0001-01-01 the game's clock starts at.
     std::optional<std::int64_t> clockStartTicks;
+    // The automation script to play headless; "-" is standard input.
+    std::optional<std::filesystem::path> script;
     std::filesystem::path importFile;
 };
 

@@ -69,22 +69,7 @@ void HeadlessWorld::StepSeconds(double seconds, double frameSeconds) {
 }
 
 GameObject* HeadlessWorld::Find(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    const SceneManager& scenes = world_.GetScenes();
-    for (std::size_t s = 0; s < scenes.SceneCount(); ++s) {
-        GameObject* root = scenes.GetSceneAt(s).FindRoot(rootName);
-        if (root == nullptr) {
-            continue;
-        }
-        if (slash == std::string_view::npos) {
-            return root;
-        }
-        if (GameObject* found = root->Find(path.substr(slash + 1))) {
-            return found;
-        }
-    }
-    return nullptr;
+    return world_.GetScenes().FindAtPath(path);
 }
 
 }  // namespace tankyard::engine

@@ -61,6 +61,24 @@ Scene* SceneManager::GetScene(std::string_view name) const {
     return it != scenes_.end() ? it->get() : nullptr;
 }
 
+GameObject* SceneManager::FindAtPath(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& scene : scenes_) {
+        GameObject* root = scene->FindRoot(rootName);
+        if (root == nullptr) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return root;
+        }
+        if (GameObject* found = root->Find(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 Scene* SceneManager::BuildScene(std::string_view name) {
     const auto builder = builders_.find(name);
     if (builder == builders_.end()) {

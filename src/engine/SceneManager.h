@@ -39,6 +39,9 @@ public:
 
     // The first loaded scene of that name.
     Scene* GetScene(std::string_view name) const;
+    // The object at a path of names from a scene root ("Canvas/Shop/Buy"), inactive objects
+    // included, searched in load order; nullptr when there is none.
+    GameObject* FindAtPath(std::string_view path) const;
     std::size_t SceneCount() const { return scenes_.size(); }
     Scene& GetSceneAt(std::size_t index) const { return *scenes_.at(index); }
     Scene* StartupScene() const { return startupScene_; }

@@ -39,6 +39,16 @@ TEST(CommandLine, ReadsEveryPlayOption) {
     EXPECT_EQ(options.frames, 30);
     EXPECT_EQ(options.screenshot, "shot.png");
     EXPECT_EQ(options.clockStartTicks, 621355968000000000);
+    EXPECT_FALSE(options.script);
+}
+
+TEST(CommandLine, ReadsAScriptToPlayHeadless) {
+    for (const char* script : {"taps.txt", "-"}) {
+        const auto parsed = ParseArguments({"--headless", "--script", script});
+        ASSERT_TRUE(parsed.result.options) << parsed.errors;
+        EXPECT_TRUE(parsed.result.options->headless);
+        EXPECT_EQ(parsed.result.options->script, script);
+    }
 }
 
 TEST(CommandLine, ReadsTheSaveCommands) {
@@ -64,26 +74,105 @@ struct MistakeCase {
 
 class CommandLineMistake : public testing::TestWithParam<MistakeCase> {};
 
-TEST_P(CommandLineMistake, EndsWithAnErrorMessage) {
+TEST_P(CommandLineMistake, IsExplainedInWordsWithAPointerToTheHelp) {
     const auto parsed = ParseArguments(GetParam().arguments);
     EXPECT_FALSE(parsed.result.options);
-    EXPECT_NE(parsed.result.exitCode, 0);
-    EXPECT_NE(parsed.errors.find(GetParam().message), std::string::npos) << parsed.errors;
+    EXPECT_EQ(parsed.result.exitCode, 2);
+    EXPECT_EQ(parsed.errors, "tankyard: " + GetParam().message +
+                                     "\nRun \"tankyard --help\" to see every option.\n");
+    EXPECT_EQ(parsed.out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Arguments, CommandLineMistake,
-        testing::Values(MistakeCase{"ScreenshotNeedsAWindow",
-                                    {"--headless", "--screenshot", "a.png"},
-                                    "excludes"},
-                        MistakeCase{"NoFrames", {"--frames", "0"}, "--frames"},
-                        MistakeCase{"FramesNotANumber", {"--frames", "many"}, "--frames"},
-                        MistakeCase{"BadClock",
-                                    {"--clock", "2024-02-30"},
-                                    "--clock \"2024-02-30\": no such date"},
-                        MistakeCase{"SaveWithoutWhat", {"save"}, "subcommand"},
-                        MistakeCase{"ImportWithoutFile", {"save", "import"}, "FILE"},
-                        MistakeCase{"UnknownOption", {"--fast"}, "--fast"}),
+        testing::Values(
+                MistakeCase{"FramesNotANumber",
+                            {"--frames", "abc"},
+                            "--frames: expected a whole number of frames, got \"abc\""},
+                MistakeCase{"FramesFraction",
+                            {"--frames", "1.5"},
+                            "--frames: expected a whole number of frames, got \"1.5\""},
+                MistakeCase{"NoFrames",
+                            {"--frames", "0"},
+                            "--frames: expected at least 1 frame, got \"0\""},
+                MistakeCase{"NegativeFrames",
+                            {"--frames=-3"},
+                            "--frames: expected at least 1 frame, got \"-3\""},
+                MistakeCase{"FramesBeyondCounting",
+                            {"--frames", "99999999999999999999"},
+                            "--frames: \"99999999999999999999\" is more frames than a run can "
+                            "count"},
+                MistakeCase{"FramesWithoutValue",
+                            {"--frames"},
+                            "--frames needs a number of frames: --frames N"},
+                // An option is not taken for the value of the one before it.
+                MistakeCase{"FramesFollowedByAnOption",
+                            {"--frames", "--headless"},
+                            "--frames needs a number of frames: --frames N"},
+                MistakeCase{"FramesTwice",
+                            {"--frames", "1", "--frames", "2"},
+                            "--frames is given more than once; give it once"},
+                MistakeCase{"BadClock",
+                            {"--clock", "2024-02-30"},
+                            "--clock \"2024-02-30\": no such date (expected a tick count or an ISO "
+                            "8601 time such as 2025-03-01T08:30:00Z)"},
+                MistakeCase{"ClockWithoutValue",
+                            {"--clock"},
+                            "--clock needs a start time: --clock START"},
+                MistakeCase{"ConfigWithoutValue",
+                            {"--config"},
+                            "--config needs a settings file: --config FILE"},
+                MistakeCase{"DataDirWithoutValue",
+                            {"--data-dir"},
+                            "--data-dir needs a folder: --data-dir DIR"},
+                MistakeCase{"DataDirEmpty",
+                            {"--data-dir="},
+                            "--data-dir needs a folder: --data-dir DIR"},
+                MistakeCase{"ScreenshotWithoutValue",
+                            {"--screenshot"},
+                            "--screenshot needs a file name for the PNG: --screenshot FILE"},
+                MistakeCase{"ScreenshotNeedsAWindow",
+                            {"--headless", "--screenshot", "a.png"},
+                            "--screenshot: a headless run draws nothing to take a screenshot of; "
+                            "leave out --headless or --screenshot"},
+                MistakeCase{"ScriptWithoutValue",
+                            {"--headless", "--script"},
+                            "--script needs a script file (or - for standard input): --script "
+                            "FILE"},
+                MistakeCase{"ScriptNeedsHeadless",
+                            {"--script", "taps.txt"},
+                            "--script: a script plays the game headless; add --headless"},
+                MistakeCase{"ScriptWithFrames",
+                            {"--headless", "--script", "taps.txt", "--frames", "3"},
+                            "--frames: a script run ends where its script does; leave out "
+                            "--frames"},
+                MistakeCase{"FlagWithValue",
+                            {"--headless=no"},
+                            "--headless takes no value, got \"no\""},
+                MistakeCase{"SaveWithoutWhat",
+                            {"save"},
+                            "save: say what to do: save export or save import FILE"},
+                MistakeCase{
+                        "SaveUnknownCommand",
+                        {"save", "load"},
+                        "save: unknown command \"load\"; write save export or save import FILE"},
+                MistakeCase{"ImportWithoutFile",
+                            {"save", "import"},
+                            "save import needs the file to import: save import FILE"},
+                MistakeCase{"ImportTwoFiles",
+                            {"save", "import", "a.json", "b.json"},
+                            "save import takes one file, got \"b.json\" as well"},
+                MistakeCase{"ExportWithAFile",
+                            {"save", "export", "a.json"},
+                            "save export takes nothing more, got \"a.json\""},
+                MistakeCase{"UnknownOption", {"--fast"}, "unknown option \"--fast\""},
+                MistakeCase{"UnknownOptionAfterSave",
+                            {"save", "export", "--fast"},
+                            "unknown option \"--fast\""},
+                MistakeCase{"UnknownCommand",
+                            {"play"},
+                            "unknown command \"play\"; the commands are save export and save "
+                            "import FILE"}),
         [](const auto& info) { return info.param.name; });
 
 TEST(CommandLine, HelpAndVersionEndCleanly) {

@@ -3,6 +3,7 @@
 #include "engine/HeadlessWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
@@ -16,10 +17,16 @@ std::string Quoted(std::string_view path) {
 
 }  // namespace
 
+UiAutomation::UiAutomation(UiSystem& ui, StepFrame stepFrame)
+    : ui_(ui), stepFrame_(std::move(stepFrame)) {}
+
+UiAutomation::UiAutomation(HeadlessWorld& world, UiSystem& ui)
+    : UiAutomation(ui, [&world] { world.Step(); }) {}
+
 GameObject& UiAutomation::Find(std::string_view path) const {
-    GameObject* object = world_.Find(path);
+    GameObject* object = ui_.GetWorld().GetScenes().FindAtPath(path);
     if (object == nullptr) {
-        throw UiAutomationError("No object at " + Quoted(path));
+        throw UiAutomationError("no object at " + Quoted(path));
     }
     return *object;
 }
@@ -31,9 +38,22 @@ std::string UiAutomation::ReadText(std::string_view path) const {
         text = object.GetComponentInChildren<Text>();
     }
     if (text == nullptr) {
-        throw UiAutomationError("No text at or below " + Quoted(path));
+        throw UiAutomationError("no text at or below " + Quoted(path));
     }
     return text->PlainText();
+}
+
+UiAutomation::ObjectState UiAutomation::ReadState(std::string_view path) const {
+    const GameObject& object = Find(path);
+    ObjectState state{.active = object.ActiveInHierarchy(), .interactable = std::nullopt};
+    if (const auto* selectable = object.GetComponent<Selectable>()) {
+        state.interactable = selectable->Interactable();
+    }
+    return state;
+}
+
+void UiAutomation::Click(std::string_view path) {
+    PressAndRelease(CenterOf(path));
 }
 
 bool UiAutomation::ClickButton(std::string_view path) {
@@ -62,25 +82,30 @@ bool UiAutomation::ClickToggle(std::string_view path) {
 }
 
 void UiAutomation::Drag(glm::vec2 from, glm::vec2 to, int moves) {
-    World& world = world_.GetWorld();
+    World& world = ui_.GetWorld();
     world.QueuePointerEvent({PointerEventType::Down, from});
     for (int move = 1; move <= moves; ++move) {
         const float progress = static_cast<float>(move) / static_cast<float>(moves);
         world.QueuePointerEvent({PointerEventType::Move, from + (to - from) * progress});
     }
     world.QueuePointerEvent({PointerEventType::Up, to});
-    world_.Step();
+    stepFrame_();
+}
+
+void UiAutomation::DragBy(std::string_view path, glm::vec2 offset, int moves) {
+    const glm::vec2 from = CenterOf(path);
+    Drag(from, from + offset, moves);
 }
 
 void UiAutomation::Scroll(glm::vec2 at, glm::vec2 wheelDelta) {
-    world_.GetWorld().QueuePointerEvent({PointerEventType::Wheel, at, 0, wheelDelta});
-    world_.Step();
+    ui_.GetWorld().QueuePointerEvent({PointerEventType::Wheel, at, 0, wheelDelta});
+    stepFrame_();
 }
 
 glm::vec2 UiAutomation::CenterOf(std::string_view path) const {
     const RectTransform* widget = FindActive(path).GetComponent<RectTransform>();
     if (widget == nullptr) {
-        throw UiAutomationError("The object at " + Quoted(path) + " is not a widget");
+        throw UiAutomationError("the object at " + Quoted(path) + " is not a widget");
     }
     ui_.EnsureLayout();
     return widget->ScreenRect().Center();
@@ -89,7 +114,7 @@ glm::vec2 UiAutomation::CenterOf(std::string_view path) const {
 GameObject& UiAutomation::FindActive(std::string_view path) const {
     GameObject& object = Find(path);
     if (!object.ActiveInHierarchy()) {
-        throw UiAutomationError("The object at " + Quoted(path) + " is inactive");
+        throw UiAutomationError("the object at " + Quoted(path) + " is inactive");
     }
     return object;
 }
@@ -98,20 +123,20 @@ template <typename T>
 T& UiAutomation::FindOperable(std::string_view path, std::string_view what) const {
     T* widget = FindActive(path).GetComponent<T>();
     if (widget == nullptr) {
-        throw UiAutomationError("The object at " + Quoted(path) + " has no " + std::string(what));
+        throw UiAutomationError("the object at " + Quoted(path) + " has no " + std::string(what));
     }
     if (!widget->CanBeOperated()) {
-        throw UiAutomationError("The " + std::string(what) + " at " + Quoted(path) +
+        throw UiAutomationError("the " + std::string(what) + " at " + Quoted(path) +
                                 " is not interactable");
     }
     return *widget;
 }
 
 void UiAutomation::PressAndRelease(glm::vec2 point) {
-    World& world = world_.GetWorld();
+    World& world = ui_.GetWorld();
     world.QueuePointerEvent({PointerEventType::Down, point});
     world.QueuePointerEvent({PointerEventType::Up, point});
-    world_.Step();
+    stepFrame_();
 }
 
 }  // namespace tankyard::engine

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UiAutomationError.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,24 @@ class UiSystem;
 // cannot be operated.
 class UiAutomation {
 public:
-    UiAutomation(HeadlessWorld& world, UiSystem& ui) : world_(world), ui_(ui) {}
+    // Runs one frame of the world the widgets live in; how far engine time and the clock move
+    // in it is the caller's business.
+    using StepFrame = std::function<void()>;
+
+    // What a player can see of an object: whether it is shown and, for a button or a toggle,
+    // whether it takes input.
+    struct ObjectState {
+        // Active itself and below active parents.
+        bool active = false;
+        // Set for a selectable only.
+        std::optional<bool> interactable;
+
+        bool operator==(const ObjectState&) const = default;
+    };
+
+    UiAutomation(UiSystem& ui, StepFrame stepFrame);
+    // Steps the headless world by its default frame time.
+    UiAutomation(HeadlessWorld& world, UiSystem& ui);
 
     // The object at the path, inactive ones included.
     [[nodiscard]] GameObject& Find(std::string_view path) const;
@@ -30,7 +49,12 @@ public:
     // The plain text (tags removed) of the Text on the object at the path, or else of the first
     // active Text below it, such as a button's label.
     [[nodiscard]] std::string ReadText(std::string_view path) const;
+    [[nodiscard]] ObjectState ReadState(std::string_view path) const;
 
+    // Presses and releases the pointer at the centre of the active widget at the path and steps
+    // one frame. Whatever is on top there takes the click, as it would a player's; a button that
+    // is not interactable takes it and does nothing.
+    void Click(std::string_view path);
     // Presses and releases the pointer at the centre of the button and steps one frame, so the
     // click goes through hit-testing like the player's: a blocker or another widget on top takes
     // it. Returns whether the button raised onClick. Throws when the button is inactive or not
@@ -44,6 +68,8 @@ public:
     // Presses at one point, moves to the other in even steps and releases there, then steps
     // one frame.
     void Drag(glm::vec2 from, glm::vec2 to, int moves = 4);
+    // The same from the centre of the active widget at the path, by an offset in screen pixels.
+    void DragBy(std::string_view path, glm::vec2 offset, int moves = 4);
     // Turns the wheel over a point, then steps one frame.
     void Scroll(glm::vec2 at, glm::vec2 wheelDelta);
 
@@ -56,15 +82,15 @@ private:
     [[nodiscard]] T& FindOperable(std::string_view path, std::string_view what) const;
     void PressAndRelease(glm::vec2 point);
 
-    HeadlessWorld& world_;
     UiSystem& ui_;
+    StepFrame stepFrame_;
 };
 
 template <typename T>
 T& UiAutomation::FindWidget(std::string_view path) const {
     T* widget = Find(path).GetComponent<T>();
     if (widget == nullptr) {
-        throw UiAutomationError("The object at \"" + std::string(path) + "\" has no such widget");
+        throw UiAutomationError("the object at \"" + std::string(path) + "\" has no such widget");
     }
     return *widget;
 }

@@ -110,13 +110,40 @@ TEST_F(HitTestTest, AutomationClicksThroughTheInputPathAndReadsPlainText) {
     EXPECT_EQ(automation.ReadText("Canvas/Labelled"), "3 Engine / 5 Turret");
 }
 
+TEST_F(HitTestTest, AClickByPathGoesToWhateverIsOnTopAsAPlayersWould) {
+    UiAutomation& automation = scene_.Automation();
+    automation.Click("Canvas/High");
+    automation.Click("Canvas/Covered");
+    automation.Click("Canvas/Locked");
+    EXPECT_THAT(scene_.Clicks(), ElementsAre("High"));
+    EXPECT_THROW(automation.Click("Canvas/Hidden"), UiAutomationError);
+}
+
+TEST_F(HitTestTest, StateTellsActivityAndForSelectablesInteractability) {
+    struct Row {
+        const char* path;
+        UiAutomation::ObjectState state;
+    };
+    const Row rows[] = {
+            {"Canvas/Low", {.active = true, .interactable = true}},
+            {"Canvas/Hidden", {.active = false, .interactable = true}},
+            {"Canvas/Locked", {.active = true, .interactable = false}},
+            {"Canvas/Blocker", {.active = true, .interactable = std::nullopt}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(scene_.Automation().ReadState(row.path), row.state) << row.path;
+    }
+    scene_.Canvas().SetActive(false);
+    EXPECT_FALSE(scene_.Automation().ReadState("Canvas/Low").active);
+}
+
 TEST_F(HitTestTest, AutomationNamesThePathOfWhatCannotBeClicked) {
     struct Refusal {
         const char* path;
         const char* reason;
     };
     const Refusal refusals[] = {
-            {"Canvas/Missing", "No object"},
+            {"Canvas/Missing", "no object"},
             {"Canvas/Hidden", "inactive"},
             {"Canvas/Locked", "not interactable"},
             {"Canvas/Blocker", "has no button"},

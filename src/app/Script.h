@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/ui/UiAutomation.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace tankyard {
+
+// An automation script as read: what to do with the game, line by line. Paths are object paths
+// from a scene root ("Canvas/Hub/ClickerButton"), keys are keys of the preference store.
+struct Script {
+    using ObjectState = engine::UiAutomation::ObjectState;
+
+    // The words of an object's state: whether it is active, then for a selectable whether it
+    // is interactable.
+    static constexpr std::string_view ACTIVE = "active";
+    static constexpr std::string_view INACTIVE = "inactive";
+    static constexpr std::string_view INTERACTABLE = "interactable";
+    static constexpr std::string_view NOT_INTERACTABLE = "not-interactable";
+
+    struct Click {
+        std::string path;
+        bool operator==(const Click&) const = default;
+    };
+    struct Drag {
+        std::string path;
+        glm::vec2 offset{0.0f};
+        bool operator==(const Drag&) const = default;
+    };
+    struct StepFrames {
+        std::int64_t frames = 0;
+        bool operator==(const StepFrames&) const = default;
+    };
+    struct StepSeconds {
+        double seconds = 0.0;
+        bool operator==(const StepSeconds&) const = default;
+    };
+    // Moves the UTC clock alone, forwards or back; engine time stays.
+    struct MoveClock {
+        double seconds = 0.0;
+        bool operator==(const MoveClock&) const = default;
+    };
+    // Steps frames until the object is there and active.
+    struct WaitFor {
+        std::string path;
+        double limitSeconds = 0.0;
+        bool operator==(const WaitFor&) const = default;
+    };
+    struct PrintText {
+        std::string path;
+        bool operator==(const PrintText&) const = default;
+    };
+    struct PrintState {
+        std::string path;
+        bool operator==(const PrintState&) const = default;
+    };
+    struct PrintSave {
+        std::string key;
+        bool operator==(const PrintSave&) const = default;
+    };
+    struct ExpectText {
+        std::string path;
+        std::string text;
+        bool operator==(const ExpectText&) const = default;
+    };
+    struct ExpectState {
+        std::string path;
+        ObjectState state;
+        bool operator==(const ExpectState&) const = default;
+    };
+    struct ExpectSave {
+        std::string key;
+        std::string value;
+        bool operator==(const ExpectSave&) const = default;
+    };
+
+    using Command =
+            std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor, PrintText,
+                         PrintState, PrintSave, ExpectText, ExpectState, ExpectSave>;
+
+    struct Line {
+        // 1-based, counting blank and comment lines.
+        std::size_t number = 0;
+        Command command;
+    };
+
+    // What messages call the script: its file name, or "<stdin>".
+    std::string source;
+    std::vector<Line> lines;
+};
+
+}  // namespace tankyard

@@ -1,0 +1,107 @@
+#include "app/game/ProgramRun.h"
+
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tankyard {
+namespace {
+
+using ::testing::HasSubstr;
+
+std::filesystem::path ExampleScript(const std::string& name) {
+    return std::filesystem::path(TANKYARD_SOURCE_DIR) / "tests/app/scripts" / name;
+}
+
+// The real game, headless, with a save and settings of its own in a fresh folder.
+class ScriptedGame : public testing::Test {
+protected:
+    ProgramRun Play(const std::filesystem::path& script,
+                    const std::filesystem::path& input = "/dev/null") const {
+        return ProgramRun::Run(
+                {TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
+                 (folder.Path() / "settings.json").string(), "--script", script.string()},
+                input, folder.Path());
+    }
+
+    std::filesystem::path WriteScript(const std::string& text) const {
+        const auto path = folder.Path() / "broken.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::filesystem::path DataDir() const { return folder.Path() / "data"; }
+    std::filesystem::path SavePath() const { return DataDir() / "prefs.sqlite3"; }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ScriptedGame, ClickerCashAndTheMusicSwitchAreKeptAcrossARestart) {
+    const ProgramRun first = Play(ExampleScript("clicker-and-music.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_EQ(first.out, "8.3K\n8300\n");
+
+    const ProgramRun second = Play(ExampleScript("music-kept.txt"));
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    EXPECT_EQ(second.out, "active interactable\n");
+}
+
+TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
+    const auto input = folder.Path() / "input.txt";
+    std::ofstream(input) << "click Canvas/Hub/ClickerButton\nsave MONEY\n";
+    const ProgramRun run = Play("-", input);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "8100\n");
+}
+
+struct FailingScript {
+    std::string name;
+    std::string text;
+    // After "broken.txt:".
+    std::string message;
+    // The cash in the save after the run: what was played before the failure is kept. None
+    // when the script did not read: the game never started, so not even a save was made.
+    std::optional<std::string> savedMoney;
+
+    friend void PrintTo(const FailingScript& row, std::ostream* out) { *out << row.name; }
+};
+
+class ScriptedGameFailure : public ScriptedGame,
+                            public testing::WithParamInterface<FailingScript> {};
+
+TEST_P(ScriptedGameFailure, EndsWith1NamingTheLine) {
+    const ProgramRun run = Play(WriteScript(GetParam().text));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, HasSubstr("broken.txt:" + GetParam().message + "\n"));
+    if (GetParam().savedMoney) {
+        EXPECT_EQ(engine::SqlitePreferenceStore(SavePath()).Get("MONEY"), *GetParam().savedMoney);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Scripts, ScriptedGameFailure,
+        testing::Values(FailingScript{"FailedExpectation",
+                                      "click Canvas/Hub/ClickerButton\n"
+                                      "expect-text Canvas/Hub/CashText 9K\n"
+                                      "click Canvas/Hub/ClickerButton\n",
+                                      "2: expect-text Canvas/Hub/CashText: expected \"9K\", actual "
+                                      "\"8.1K\"",
+                                      "8100"},
+                        FailingScript{"UnknownPath", "frames 2\n\nclick Canvas/Hub/Nope\n",
+                                      "3: no object at \"Canvas/Hub/Nope\"", "8000"},
+                        FailingScript{"UnknownCommand", "# a typo\nclik Canvas/Hub/ClickerButton\n",
+                                      "2: unknown command \"clik\"", std::nullopt}),
+        [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tankyard
