@@ -52,7 +52,10 @@ function(tankyard_test name)
   target_include_directories(tankyard_${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(tankyard_${name}_tests PRIVATE
     TANKYARD_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TANKYARD_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(tankyard_${name}_tests DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+  # Cases are named by their name generators; printing their parameters into the CTest name
+  # would put addresses there, and the names would change on every build.
+  gtest_discover_tests(tankyard_${name}_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 600)
 endfunction()
 
 # tankyard_bench(<name> LIBS <target>...): a Google Benchmark executable bench_<name> from the
