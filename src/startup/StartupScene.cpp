@@ -4,6 +4,7 @@ namespace tankyard {
 
 void StartupScene::Build(engine::Scene& scene) {
     ServicesBuilder::Build(scene);
+    LoadingBuilder::Build(scene);
 }
 
 }  // namespace tankyard
