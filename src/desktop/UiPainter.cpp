@@ -2,6 +2,7 @@
 
 #include "desktop/Palette.h"
 #include "desktop/UiTheme.h"
+#include "desktop/WordWrap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -73,16 +75,9 @@ void PaintRadialFill(ImDrawList& drawList, const engine::Rect& rect, float amoun
     drawList.PopClipRect();
 }
 
-// One line of a text: its pieces, each with its colour.
-struct Piece {
-    std::string text;
-    ImU32 color;
-};
-using Line = std::vector<Piece>;
-
-std::vector<Line> SplitLines(const engine::Text& text, ImU32 defaultColor, float alpha,
-                             bool runColors) {
-    std::vector<Line> lines(1);
+std::vector<TextLine> SplitLines(const engine::Text& text, ImU32 defaultColor, float alpha,
+                                 bool runColors) {
+    std::vector<TextLine> lines(1);
     for (const auto& run : text.Runs()) {
         ImU32 color = defaultColor;
         if (run.color && runColors) {
@@ -102,12 +97,32 @@ std::vector<Line> SplitLines(const engine::Text& text, ImU32 defaultColor, float
     return lines;
 }
 
-float LineWidth(const Line& line, const ImFont& font, float size) {
+float LineWidth(const TextLine& line, const ImFont& font, float size) {
     float width = 0.0F;
     for (const auto& piece : line) {
         width += font.CalcTextSizeA(size, FLT_MAX, 0.0F, piece.text.c_str()).x;
     }
     return width;
+}
+
+constexpr float LINE_SPACING = 1.15F;
+
+// Wraps the lines to the rectangle's width at the text's own size or, when they are then too
+// tall for it, at the largest size down to half of it (in tenths) at which they fit; returns the
+// size chosen.
+float WrapToFit(std::vector<TextLine>& lines, const ImFont& font, float size,
+                const engine::Rect& rect) {
+    const std::vector<TextLine> unwrapped = std::move(lines);
+    for (int tenths = 10;; --tenths) {
+        const float tried = size * static_cast<float>(tenths) / 10.0F;
+        lines = WrapLines(unwrapped, rect.width, [&font, tried](const std::string& text) {
+            return font.CalcTextSizeA(tried, FLT_MAX, 0.0F, text.c_str()).x;
+        });
+        const float height = tried * LINE_SPACING * static_cast<float>(lines.size());
+        if (tenths == 5 || height <= rect.height) {
+            return tried;
+        }
+    }
 }
 
 }  // namespace
@@ -168,6 +183,7 @@ std::string UiPainter::Signature(const UiDrawItem& item, std::optional<glm::vec2
         add(look.shadow);
         add(item.text->FontSize());
         add(item.text->GetAlignment());
+        add(item.text->WordWrap());
         const std::string& text = item.text->GetText();
         add(text.size());
         bytes += text;
@@ -235,16 +251,19 @@ void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const {
     }
     const auto look = UiTheme::LookOfText(item);
     ImFont* font = fonts.Pick(text.FontSize(), look.weight);
-    const auto lines = SplitLines(text, ToImColor(look.color), look.color.a, look.runColors);
+    auto lines = SplitLines(text, ToImColor(look.color), look.color.a, look.runColors);
+    float size = text.FontSize();
+    if (text.WordWrap()) {
+        size = WrapToFit(lines, *font, size, item.rect);
+    }
 
     // Text that does not fit its rectangle is drawn smaller until it does, down to half size,
     // as labels on a phone screen shrink rather than wrap.
-    float size = text.FontSize();
     float widest = 0.0F;
     for (const auto& line : lines) {
         widest = std::max(widest, LineWidth(line, *font, size));
     }
-    const float lineHeight = size * 1.15F;
+    const float lineHeight = size * LINE_SPACING;
     const float height = lineHeight * static_cast<float>(lines.size());
     const float fit = std::min({1.0F, item.rect.width / std::max(widest, 1.0F),
                                 item.rect.height / std::max(height, 1.0F)});

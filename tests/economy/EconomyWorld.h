@@ -37,7 +37,7 @@ public:
     static constexpr double FRAME_SECONDS = 0.1;
 
     EconomyWorld() {
-        LoadStartupScene(headless);
+        LoadStartupServices(headless);
         headless.RegisterScene("ECONOMY", [](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateRoot("Economy");
             object.AddComponent<VehicleModelsManager>(AllVehicleIcons());

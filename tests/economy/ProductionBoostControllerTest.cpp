@@ -16,11 +16,11 @@ namespace {
 
 using std::chrono::seconds;
 
-// A world with the start-up scene alone: its boost controller as a new game has it, on the
-// world's fake clock.
+// A world with the start-up scene's services alone: its boost controller as a new game has it, on
+// the world's fake clock.
 class BoostWorld {
 public:
-    BoostWorld() { testing::LoadStartupScene(headless); }
+    BoostWorld() { testing::LoadStartupServices(headless); }
 
     ProductionBoostController& boosts() {
         return ProductionBoostController::Instance(headless.GetWorld());

@@ -27,7 +27,7 @@ public:
     SaveWorld(engine::PreferenceStore& store, SaveBackup& backup,
               std::int64_t utcNowTicks = engine::FakeClock::DEFAULT_START_TICKS)
         : headless(utcNowTicks) {
-        LoadStartupScene(headless);
+        LoadStartupServices(headless);
         headless.RegisterScene("SAVE", SaveScene(store, backup));
         headless.LoadScene("SAVE", FRAME_SECONDS);
         money = headless.FindObjectOfType<MoneyController>();

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/OfflineEarningsManager.h"
 #include "economy/PrestigeManager.h"
 #include "economy/ProductionBoostController.h"
 #include "engine/HeadlessWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Text.h"
 #include "support/LoadStartupScene.h"
+#include "ui/loading/LoadingBuilder.h"
 
 namespace tankyard {
 namespace {
@@ -99,6 +107,44 @@ TEST(StartupScene, HoldsTheServicesOnTheServicesObject) {
     EXPECT_EQ(services->GetComponent<OfflineEarningsManager>(),
               &OfflineEarningsManager::Instance(started.World()));
     EXPECT_EQ(Describe(started.World()), NEW_GAME);
+}
+
+template <typename T>
+bool Has(const engine::GameObject& object) {
+    return object.GetComponent<T>() != nullptr;
+}
+
+TEST(StartupScene, EveryPublishedPathLeadsToWhatItNames) {
+    const std::vector<std::pair<std::string_view, std::function<bool(const engine::GameObject&)>>>
+            published = {
+                    {StartupScene::SERVICES, Has<OfflineEarningsManager>},
+                    {StartupScene::LOADING_CANVAS, Has<engine::Canvas>},
+                    {LoadingBuilder::LOADING, Has<UILoadingPanel>},
+                    {LoadingBuilder::GENERAL_LOADING, Has<engine::Image>},
+                    {LoadingBuilder::GENERAL_LOADING_BAR, Has<engine::ProgressBar>},
+                    {LoadingBuilder::GENERAL_LOADING_PERCENT, Has<engine::Text>},
+                    {LoadingBuilder::CONTENT_LOADING, Has<engine::Image>},
+                    {LoadingBuilder::CONTENT_LOADING_BAR, Has<engine::ProgressBar>},
+                    {LoadingBuilder::CONTENT_LOADING_PERCENT, Has<engine::Text>},
+                    {LoadingBuilder::POPUP, Has<UIPopup>},
+                    {LoadingBuilder::POPUP_WINDOW, Has<engine::Image>},
+                    {LoadingBuilder::POPUP_MESSAGE, Has<engine::Text>},
+                    {LoadingBuilder::POPUP_OK_BUTTON, Has<engine::Button>},
+            };
+    StartedWorld started;
+    for (const auto& [path, holds] : published) {
+        const engine::GameObject* object = started.headless.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(holds(*object)) << path;
+    }
+}
+
+TEST(StartupScene, ServicesAloneLeaveOutEverythingElseTheStartupDoes) {
+    engine::HeadlessWorld headless;
+    testing::LoadStartupServices(headless);
+    headless.Step();
+    EXPECT_EQ(Describe(headless.GetWorld()), NEW_GAME);
+    EXPECT_EQ(headless.Find(StartupScene::LOADING_CANVAS), nullptr);
 }
 
 TEST(StartupScene, SecondWorldOfTheProcessStartsAsANewGame) {

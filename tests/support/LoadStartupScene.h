@@ -4,15 +4,21 @@
 
 #include "engine/HeadlessWorld.h"
 #include "engine/Scene.h"
+#include "startup/ServicesBuilder.h"
 #include "startup/StartupScene.h"
 
 namespace tankyard::testing {
 
 // Loads the game's start-up scene as the world's start-up scene, as the game does before any
-// other scene: every fixture that builds game components calls it first, so that the economy's
-// services are there. Its objects start in the next step.
+// other scene. Its objects start in the next step.
 inline engine::Scene& LoadStartupScene(engine::HeadlessWorld& headless) {
     return headless.LoadStartupScene(std::string(StartupScene::NAME), StartupScene::Build);
+}
+
+// Loads a start-up scene that holds only the economy's services, for fixtures that build game
+// components and need nothing else the start-up does. Its objects start in the next step.
+inline engine::Scene& LoadStartupServices(engine::HeadlessWorld& headless) {
+    return headless.LoadStartupScene(std::string(StartupScene::NAME), ServicesBuilder::Build);
 }
 
 }  // namespace tankyard::testing
