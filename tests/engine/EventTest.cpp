@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct ReentryCase {
             action;
     std::vector<std::string> firstRaise;
     std::vector<std::string> secondRaise;
+
+    friend void PrintTo(const ReentryCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class EventReentryTest : public ::testing::TestWithParam<ReentryCase> {};

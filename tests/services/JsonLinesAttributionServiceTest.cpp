@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ struct UnwritableCase {
     const char* description;
     // Prepares the folder and returns the events file path that cannot be written.
     std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+
+    friend void PrintTo(const UnwritableCase& row, std::ostream* out) { *out << row.description; }
 };
 
 class JsonLinesUnwritableFileTest : public JsonLinesAttributionServiceTest,
