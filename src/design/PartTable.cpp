@@ -15,7 +15,10 @@ namespace tankyard {
 namespace {
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
