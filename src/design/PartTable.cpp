@@ -97,7 +97,7 @@ private:
             case PartRequirements::Kind::LISTED:
                 return ListedRequirements(row);
             case PartRequirements::Kind::EVERY_EARLIER_PART_COMPLETE:
-                return EveryEarlierPartComplete();
+                return EarlierPartsAtFullStages();
         }
         return std::nullopt;
     }
@@ -116,7 +116,7 @@ private:
         return requirements;
     }
 
-    RequirementMap EveryEarlierPartComplete() const {
+    RequirementMap EarlierPartsAtFullStages() const {
         RequirementMap requirements;
         for (const auto& part : parts_) {
             requirements.emplace_back(part.get(), part->StagesCount);
