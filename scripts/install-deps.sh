@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tankyard builds, tests and runs with. Does nothing when all of
 # them are present already. Runs apt-get as root, or through sudo.
+# Usage: bash scripts/install-deps.sh [--peer]
+#   --peer  also node and npm, which the peer benchmark (bench/peer/run.sh) needs
 set -euo pipefail
+
+peer=no
+for argument in "$@"; do
+  case "$argument" in
+    --peer) peer=yes ;;
+    *)
+      echo "install-deps.sh: unknown option $argument; usage: bash scripts/install-deps.sh [--peer]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -11,6 +24,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libx11-dev xvfb xauth xdotool
 )
+
+# A node from outside Debian's archive usually brings its own npm and conflicts with Debian's
+# npm package, so working commands count as installed.
+if [ "$peer" = yes ] && ! { command -v node && command -v npm; } >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -167,7 +167,9 @@ void BM_HubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
-// Both kinds of frame in turn, so that both see the same machine state, and their ratio.
+// Both kinds of frame in turn, so that both see the same machine state, and their ratio. The
+// ratio is of wall-clock times, and so is the run length: a frame spends most of its time in the
+// renderer and the display server, where the process's CPU time does not see it.
 template <typename DrawHub>
 void MeasureRatio(benchmark::State& state, Fixture& fixture, DrawHub drawHub) {
     using Clock = std::chrono::steady_clock;
@@ -197,7 +199,7 @@ void BM_HubOverEmptyRatio(benchmark::State& state) {
         MeasureRatio(state, *fixture, [fixture] { fixture->shell.DrawFrame(); });
     }
 }
-BENCHMARK(BM_HubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // The hub with its cash text changed before every frame, so every frame is drawn anew.
 void BM_ChangingHubOverEmptyRatio(benchmark::State& state) {
@@ -212,7 +214,7 @@ void BM_ChangingHubOverEmptyRatio(benchmark::State& state) {
         fixture->shell.DrawFrame();
     });
 }
-BENCHMARK(BM_ChangingHubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ChangingHubOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 

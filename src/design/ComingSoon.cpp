@@ -3,6 +3,6 @@
 namespace tankyard {
 
 ComingSoon::ComingSoon(VehicleCategory category)
-    : VehicleGameDesign(BigNumber(0)), category_(category) {}
+    : VehicleGameDesign(BigNumber(0), {}), category_(category) {}
 
 }  // namespace tankyard

@@ -23,7 +23,7 @@ Duration HoursAndMinutes(int hours, int minutes) {
 }
 
 // All design data, built in one go so that every member sees the same, complete set.
-struct Tables {
+struct DesignTables {
     std::array<std::unique_ptr<VehicleGameDesign>, 4> ownedVehicles{
             std::make_unique<TigerGameDesign>(), std::make_unique<T34GameDesign>(),
             std::make_unique<ShermanGameDesign>(), std::make_unique<StugIIIGameDesign>()};
@@ -112,31 +112,31 @@ struct Tables {
     }
 };
 
-const Tables& Instance() {
-    static const Tables tables;
+const DesignTables& Tables() {
+    static const DesignTables tables;
     return tables;
 }
 
 }  // namespace
 
 const std::vector<const VehicleGameDesign*>& GameDesign::VEHICLES() {
-    return Instance().vehicles;
+    return Tables().vehicles;
 }
 
 const std::vector<GameDesign::OfflineCashMultiplierLevel>& GameDesign::OFFLINE_CASH_MULTIPLIER() {
-    return Instance().offlineCashMultiplier;
+    return Tables().offlineCashMultiplier;
 }
 
 const std::vector<GameDesign::OfflineTimeLevel>& GameDesign::OFFLINE_TIME() {
-    return Instance().offlineTime;
+    return Tables().offlineTime;
 }
 
 const std::vector<GameDesign::ClickerLevel>& GameDesign::CLICKER() {
-    return Instance().clicker;
+    return Tables().clicker;
 }
 
 const std::map<VehicleType, const VehicleGameDesign*>& GameDesign::VEHICLES_BY_TYPE() {
-    return Instance().vehiclesByType;
+    return Tables().vehiclesByType;
 }
 
 }  // namespace tankyard

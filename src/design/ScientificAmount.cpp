@@ -34,12 +34,4 @@ BigNumber ScientificAmount(std::string_view text) {
     return BigNumber(std::string(mantissa)) * scale;
 }
 
-std::vector<BigNumber> ScientificAmounts(std::initializer_list<std::string_view> texts) {
-    std::vector<BigNumber> amounts;
-    amounts.reserve(texts.size());
-    for (std::string_view text : texts)
-        amounts.push_back(ScientificAmount(text));
-    return amounts;
-}
-
 }  // namespace tankyard

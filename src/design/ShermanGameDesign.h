@@ -9,7 +9,7 @@ class ShermanGameDesign final : public VehicleGameDesign {
 public:
     ShermanGameDesign();
 
-    std::string_view Name() const override { return "Sherman"; }
+    std::string_view Name() const override;
     tankyard::VehicleType VehicleType() const override { return tankyard::VehicleType::SHERMAN; }
     VehicleCategory Category() const override { return VehicleCategory::ALLIES; }
 };

@@ -9,7 +9,7 @@ class StugIIIGameDesign final : public VehicleGameDesign {
 public:
     StugIIIGameDesign();
 
-    std::string_view Name() const override { return "StuG III"; }
+    std::string_view Name() const override;
     tankyard::VehicleType VehicleType() const override { return tankyard::VehicleType::STUG3; }
     VehicleCategory Category() const override { return VehicleCategory::AXIS; }
 };

@@ -9,7 +9,7 @@ class T34GameDesign final : public VehicleGameDesign {
 public:
     T34GameDesign();
 
-    std::string_view Name() const override { return "T-34"; }
+    std::string_view Name() const override;
     tankyard::VehicleType VehicleType() const override { return tankyard::VehicleType::T34; }
     VehicleCategory Category() const override { return VehicleCategory::ALLIES; }
 };

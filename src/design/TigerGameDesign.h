@@ -9,7 +9,7 @@ class TigerGameDesign final : public VehicleGameDesign {
 public:
     TigerGameDesign();
 
-    std::string_view Name() const override { return "Tiger"; }
+    std::string_view Name() const override;
     tankyard::VehicleType VehicleType() const override { return tankyard::VehicleType::TIGER; }
     VehicleCategory Category() const override { return VehicleCategory::AXIS; }
 };

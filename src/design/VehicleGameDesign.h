@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +16,7 @@ namespace tankyard {
 class VehicleGameDesign {
 public:
     using PartList = std::vector<const VehiclePartGameDesign*>;
+    using OwnedParts = std::vector<std::unique_ptr<const VehiclePartGameDesign>>;
 
     virtual ~VehicleGameDesign() = default;
     VehicleGameDesign(const VehicleGameDesign&) = delete;
@@ -32,22 +31,14 @@ public:
     const PartList& Parts() const { return parts_; }
 
 protected:
-    explicit VehicleGameDesign(BigNumber price);
-
-    // Appends the part at once, so that later parts can name it in their requirements.
-    const VehiclePartGameDesign* AddPart(
-            std::string name, const BigNumber& start, const BigNumber& increment,
-            const BigNumber& stepIncrease, const Decimal& step, BigNumber production,
-            std::vector<BigNumber> upgradeCosts, int32_t stagesCount,
-            std::optional<RequirementMap> requirements,
-            std::optional<std::string> requirementsText = std::nullopt);
-
-    // Every part added so far at its full stage count: the requirement of a vehicle's last part.
-    RequirementMap AllPartsCompleted() const;
+    // The parts in build order, as LoadPartTable makes them from the vehicle's table.
+    VehicleGameDesign(BigNumber price, OwnedParts parts);
 
 private:
+    static PartList Views(const OwnedParts& parts);
+
     BigNumber price_;
-    std::vector<std::unique_ptr<const VehiclePartGameDesign>> ownedParts_;
+    OwnedParts ownedParts_;
     PartList parts_;
 };
 

@@ -74,6 +74,11 @@ void AnalyticsReporter::Start() {
 }
 
 void AnalyticsReporter::WarnAboutMissingSettings() {
+    // The local stand-in records events without an account, so a player who never set one up
+    // has nothing to fix.
+    if (!service_.IsRemote()) {
+        return;
+    }
     // Only the names of the missing settings are logged: the values are secrets.
     if (settings_.developerKey.empty()) {
         GetWorld().GetLog().Warning(std::string(LOG_PREFIX) +

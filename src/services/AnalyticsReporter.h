@@ -13,9 +13,10 @@
 namespace tankyard {
 
 // The one scene component that turns the hubs of AnalyticsEvents into attribution events. When
-// it starts it initialises the service with the settings and subscribes a handler to each
-// recorded hub; when it is destroyed it unsubscribes them again. Each handler logs its own name
-// and records one event with an empty value map (ad_failed carries the error under "error").
+// it starts it initialises the service with the settings (warning about missing ones when the
+// service is a remote one) and subscribes a handler to each recorded hub; when it is destroyed
+// it unsubscribes them again. Each handler logs its own name and records one event with an
+// empty value map (ad_failed carries the error under "error").
 //
 // The three upgrade hubs of the upgrade shop are not recorded: each part, increase and table row
 // would become an event name of its own, and no report reads them.

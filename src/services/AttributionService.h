@@ -15,6 +15,10 @@ public:
 
     virtual ~AttributionService() = default;
 
+    // A remote service identifies the game by the developer key and the callback object; a local
+    // one, such as the events file, needs neither.
+    virtual bool IsRemote() const = 0;
+
     virtual void SetDeveloperKey(const std::string& developerKey) = 0;
     virtual void Init(const std::string& developerKey, const std::string& callbackObjectName) = 0;
     virtual void TrackEvent(const std::string& eventName, const EventValues& values) = 0;

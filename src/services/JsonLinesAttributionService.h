@@ -24,6 +24,7 @@ public:
     JsonLinesAttributionService(std::filesystem::path eventsFile, const engine::Clock& clock,
                                 engine::Log& log);
 
+    bool IsRemote() const override { return false; }
     // A local file needs no account, so the key is accepted and forgotten.
     void SetDeveloperKey(const std::string& developerKey) override;
     void Init(const std::string& developerKey, const std::string& callbackObjectName) override;

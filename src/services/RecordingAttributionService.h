@@ -24,6 +24,13 @@ public:
         bool operator==(const InitCall&) const = default;
     };
 
+    // Whether the double stands for a remote service or a local one, such as the events file.
+    enum class Endpoint { Local, Remote };
+
+    explicit RecordingAttributionService(Endpoint endpoint = Endpoint::Local)
+        : endpoint_(endpoint) {}
+
+    bool IsRemote() const override { return endpoint_ == Endpoint::Remote; }
     void SetDeveloperKey(const std::string& developerKey) override;
     void Init(const std::string& developerKey, const std::string& callbackObjectName) override;
     void TrackEvent(const std::string& eventName, const EventValues& values) override;
@@ -34,6 +41,7 @@ public:
     void ClearEvents() { events_.clear(); }
 
 private:
+    Endpoint endpoint_;
     std::vector<std::string> developerKeys_;
     std::vector<InitCall> initCalls_;
     std::vector<RecordedEvent> events_;

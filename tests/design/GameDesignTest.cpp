@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,204 +70,364 @@ TEST(GameDesignVehicles, ComingSoonIsAnEmptyPlaceholder) {
     EXPECT_TRUE(placeholder.Parts().empty());
 }
 
-// Worked out from the part tables with the stage-price rule by a separate program, so a typo in
-// any start, increment, step, production, stage count or requirement shows up here.
+// One row per part, copied from the design's part tables column by column (Id, Name, start,
+// increment, stepIncrease, step, production, stagesCount, upgradeCosts, requirements), then the
+// last and the total of the stage prices, which a separate program worked out from the same
+// tables with the stage-price rule.
 struct PartRow {
     VehicleType vehicle;
     int id;
     const char* name;
-    int32_t stagesCount;
+    const char* start;
+    const char* increment;
+    const char* stepIncrease;
+    const char* step;
     const char* production;
+    int32_t stagesCount;
+    const char* upgradeCosts;
+    const char* requirements;
     const char* lastPrice;
     const char* totalPrice;
-    const char* requirementsText;
 };
 
+using enum VehicleType;
+
 const PartRow PART_ROWS[] = {
-        {VehicleType::TIGER, 1, "Transmission", 1000, "1", "401", "201201", ""},
-        {VehicleType::TIGER, 2, "Engine", 1000, "2", "504", "254001", "100 Transmission"},
-        {VehicleType::TIGER, 3, "Turret Base", 2000, "3", "2009", "2019000",
-         "200 Transmission / 100 Engine"},
-        {VehicleType::TIGER, 4, "Ventilation", 2500, "10", "18792.5", "23553125",
-         "500 Transmission / 250 Engine / 200 Turret Base"},
-        {VehicleType::TIGER, 5, "Suspension", 2000, "20", "30085", "30185000",
-         "700 Engine / 400 Turret Base / 200 Ventilation"},
-        {VehicleType::TIGER, 6, "Driver's Unit", 2500, "50", "93962.5", "117765625",
-         "1500 Turret Base / 1000 Ventilation / 500 Suspension"},
-        {VehicleType::TIGER, 7, "Cannon Breech", 3000, "75", "226174", "340010251",
-         "1500 Ventilation / 500 Suspension / 500 Driver's Unit"},
-        {VehicleType::TIGER, 8, "Radiators", 4000, "125", "602182", "1206363334",
-         "1500 Suspension / 1000 Driver's Unit / 500 Cannon Breech"},
-        {VehicleType::TIGER, 9, "Shells", 3000, "250", "903199", "1357797001",
-         "2000 Driver's Unit / 1000 Cannon Breech / 1000 Radiators"},
-        {VehicleType::TIGER, 10, "Fuel Tanks", 2500, "500", "1881749", "2358436250",
-         "1000 Cannon Breech / 2000 Radiators / 500 Shells"},
-        {VehicleType::TIGER, 11, "Rear Plate", 4000, "1000", "6108400", "12236700100",
-         "3000 Radiators / 500 Shells / 500 Fuel Tanks"},
-        {VehicleType::TIGER, 12, "Track Plates", 4000, "1000", "6141700", "12303333400",
-         "1500 Shells / 1000 Fuel Tanks / 500 Rear Plate"},
-        {VehicleType::TIGER, 13, "Front Plates", 2000, "2500", "9125400", "9155300100",
-         "1000 Fuel Tanks / 1000 Rear Plate / 500 Track Plates"},
-        {VehicleType::TIGER, 14, "Machine Guns", 5000, "4000", "38042400", "95231000000",
-         "2500 Rear Plate / 1000 Track Plates / 500 Front Plates"},
-        {VehicleType::TIGER, 15, "Side Skirts", 4000, "10000", "61417000", "123033334000",
-         "2000 Track Plates / 1500 Front Plates / 1000 Machine Guns"},
-        {VehicleType::TIGER, 16, "Turret", 5000, "4000", "37779840", "94574412650",
-         "1000 Front Plates / 1500 Machine Guns / 1000 Side Skirts"},
-        {VehicleType::TIGER, 17, "Bottom Hull", 4000, "10000", "60284800", "120769500100",
-         "3000 Machine Guns / 1500 Side Skirts / 2000 Turret"},
-        {VehicleType::TIGER, 18, "Wheels", 3000, "20000", "90394850", "135892050150",
-         "1500 Side Skirts / 2500 Turret / 1000 Bottom Hull"},
-        {VehicleType::TIGER, 19, "Exterior Attachments", 5000, "50000", "376174850", "941687125000",
-         "3000 Turret / 1500 Bottom Hull / 1000 Wheels"},
-        {VehicleType::TIGER, 20, "Tracks", 4000, "100000", "600850000", "1203700000000",
-         "2500 Bottom Hull / 1500 Wheels / 1000 Exterior Attachments"},
-        {VehicleType::TIGER, 21, "Top Hull", 2000, "200000", "601700000", "603700000000",
-         "2000 Wheels / 2000 Exterior Attachments / 1000 Tracks"},
-        {VehicleType::TIGER, 22, "Main Gun", 4000, "400000", "2403400000", "4814800000000",
-         "All max"},
-        {VehicleType::T34, 1, "Transmission", 1000, "50", "75425", "37962500", ""},
-        {VehicleType::T34, 2, "Driver's Unit", 1000, "75", "75925", "38462500", "100 Transmission"},
-        {VehicleType::T34, 3, "Suspension", 1500, "125", "567125", "429093750",
-         "300 Transmission / 100 Driver's Unit"},
-        {VehicleType::T34, 4, "Intake", 2500, "200", "2821375", "3539218750",
-         "500 Transmission / 250 Driver's Unit / 200 Suspension"},
-        {VehicleType::T34, 5, "Cannon Breech", 3500, "525", "9867687", "17312202250",
-         "700 Driver's Unit / 550 Suspension / 400 Intake"},
-        {VehicleType::T34, 6, "Exhaust", 4000, "1050", "22644275", "45388450100",
-         "1000 Suspension / 1000 Intake / 500 Cannon Breech"},
-        {VehicleType::T34, 7, "Engine", 3000, "2075", "33938650", "51057875100",
-         "1500 Intake / 1000 Cannon Breech / 500 Exhaust"},
-        {VehicleType::T34, 8, "Fuel Tanks", 4000, "5200", "112921775", "226343350100",
-         "2000 Cannon Breech / 1000 Exhaust / 500 Engine"},
-        {VehicleType::T34, 9, "Shells", 2000, "10425", "113093675", "113593675000",
-         "2000 Exhaust / 1000 Engine / 1000 Fuel Tanks"},
-        {VehicleType::T34, 10, "Machine Gun", 5000, "20825", "563574850", "1411436937650",
-         "1000 Engine / 2000 Fuel Tanks / 500 Shells"},
-        {VehicleType::T34, 11, "Radiators", 4000, "20825", "451087300", "904174500100",
-         "3000 Fuel Tanks / 1000 Shells / 500 Machine Gun"},
-        {VehicleType::T34, 12, "Dividers", 5000, "20825", "563762350", "1411905500150",
-         "1500 Shells / 1000 Machine Gun / 500 Radiators"},
-        {VehicleType::T34, 13, "Front Plate", 3000, "104175", "1694186750", "2548780125000",
-         "2000 Machine Gun / 1000 Radiators / 500 Dividers"},
-        {VehicleType::T34, 14, "Rear Plate", 3000, "208325", "3383875000", "5090812500000",
-         "2500 Radiators / 1000 Dividers / 500 Front Plate"},
-        {VehicleType::T34, 15, "Turret", 4000, "312500", "6753612200", "13517224100300",
-         "2000 Dividers / 1000 Front Plate / 1000 Rear Plate"},
-        {VehicleType::T34, 16, "Mud Guards", 5000, "520750", "14070187300", "35200467500300",
-         "1000 Front Plate / 1500 Rear Plate / 1000 Turret"},
-        {VehicleType::T34, 17, "Bottom Hull", 4000, "1041500", "22514974700", "45069948800300",
-         "3000 Rear Plate / 1500 Turret / 2000 Mud Guards"},
-        {VehicleType::T34, 18, "Wheels", 3000, "2083000", "33788750000", "50758125000000",
-         "1500 Turret / 2500 Mud Guards / 1000 Bottom Hull"},
-        {VehicleType::T34, 19, "Exterior Attachments", 5000, "4166000", "112577500000",
-         "281693750000000", "3000 Mud Guards / 1500 Bottom Hull / 1000 Wheels"},
-        {VehicleType::T34, 20, "Tracks", 4000, "8332000", "180155000000", "360710000000000",
-         "2500 Bottom Hull / 1500 Wheels / 1000 Exterior Attachments"},
-        {VehicleType::T34, 21, "Top Hull", 2000, "20830000", "225387500000", "225887500000000",
-         "2000 Wheels / 2000 Exterior Attachments / 1000 Tracks"},
-        {VehicleType::T34, 22, "Main Gun", 5000, "41660000", "1125775000000", "2816937500000000",
-         "All max"},
-        {VehicleType::SHERMAN, 1, "Transmission", 1000, "1050", "12238750", "6619375000", ""},
-        {VehicleType::SHERMAN, 2, "Ventilation", 1000, "1575", "13238750", "7619375000",
-         "100 Transmission"},
-        {VehicleType::SHERMAN, 3, "Driver's Unit", 1500, "2625", "94318750", "78239062500",
-         "300 Transmission / 100 Ventilation"},
-        {VehicleType::SHERMAN, 4, "Suspension", 2500, "4200", "441706250", "577132812500",
-         "500 Transmission / 250 Ventilation / 200 Driver's Unit"},
-        {VehicleType::SHERMAN, 5, "Cannon Breech", 3500, "11025", "1526140625", "2758246093750",
-         "700 Ventilation / 550 Driver's Unit / 400 Suspension"},
-        {VehicleType::SHERMAN, 6, "Radiator", 4000, "22050", "3474356050", "7148711900200",
-         "1000 Driver's Unit / 1000 Suspension / 500 Cannon Breech"},
-        {VehicleType::SHERMAN, 7, "Shells", 3000, "43575", "5261012300", "8191518250200",
-         "1500 Suspension / 1000 Cannon Breech / 500 Radiator"},
-        {VehicleType::SHERMAN, 8, "Engine", 4000, "109200", "17371181050", "35742361700200",
-         "2000 Cannon Breech / 1000 Radiator / 500 Shells"},
-        {VehicleType::SHERMAN, 9, "Turret Basket", 2000, "218925", "17889051250", "18889051250000",
-         "2000 Radiator / 1000 Shells / 1000 Engine"},
-        {VehicleType::SHERMAN, 10, "Fuel Tanks", 5000, "437325", "86358499700", "220896248875300",
-         "1000 Shells / 2000 Engine / 500 Turret Basket"},
-        {VehicleType::SHERMAN, 11, "Machine Guns", 4000, "437325", "69483524600", "142967049000200",
-         "3000 Engine / 1000 Turret Basket / 500 Fuel Tanks"},
-        {VehicleType::SHERMAN, 12, "Rear Plate", 5000, "437325", "86358874700", "220897186000300",
-         "1500 Turret Basket / 1000 Fuel Tanks / 500 Machine Guns"},
-        {VehicleType::SHERMAN, 13, "Skirts", 3000, "2187675", "263378012500", "410067018750000",
-         "2000 Fuel Tanks / 1000 Machine Guns / 500 Rear Plate"},
-        {VehicleType::SHERMAN, 14, "Front Plate", 3000, "4374825", "526081250000",
-         "819121875000000", "2500 Machine Guns / 1000 Rear Plate / 500 Skirts"},
-        {VehicleType::SHERMAN, 15, "Track Plates", 4000, "6562500", "1022247274600",
-         "2064494548800400", "2000 Rear Plate / 1000 Skirts / 1000 Front Plate"},
-        {VehicleType::SHERMAN, 16, "Bottom Hull", 5000, "10935750", "2128953791400",
-         "5372384477500400", "1000 Skirts / 1500 Front Plate / 1000 Track Plates"},
-        {VehicleType::SHERMAN, 17, "Turret", 4000, "21871500", "3414157049600", "6908314098400400",
-         "3000 Front Plate / 1500 Track Plates / 2000 Bottom Hull"},
-        {VehicleType::SHERMAN, 18, "Wheels", 3000, "43743000", "5160812500000", "7891218750000000",
-         "1500 Track Plates / 2500 Bottom Hull / 1000 Turret"},
-        {VehicleType::SHERMAN, 19, "Exterior Attachments", 5000, "87486000", "17071625000000",
-         "43179062500000000", "3000 Bottom Hull / 1500 Turret / 1000 Wheels"},
-        {VehicleType::SHERMAN, 20, "Top Hull", 4000, "174972000", "27393250000000",
-         "55586500000000000", "2500 Turret / 1500 Wheels / 1000 Exterior Attachments"},
-        {VehicleType::SHERMAN, 21, "Tracks", 2000, "437430000", "34733125000000",
-         "35733125000000000", "2000 Wheels / 2000 Exterior Attachments / 1000 Top Hull"},
-        {VehicleType::SHERMAN, 22, "Main Gun", 5000, "874860000", "170716250000000",
-         "431790625000000000", "All max"},
-        {VehicleType::STUG3, 1, "Cannon Breech", 1000, "8671530", "170581250000", "86290625000000",
-         ""},
-        {VehicleType::STUG3, 2, "Fuel Tank", 1000, "13007295", "172581250000", "88290625000000",
-         "100 Cannon Breech"},
-        {VehicleType::STUG3, 3, "Driver's Unit", 1500, "21678825", "1284781250000",
-         "978585937500000", "300 Cannon Breech / 100 Fuel Tank"},
-        {VehicleType::STUG3, 4, "Exhaust", 2500, "34686120", "6365593750000", "8006992187500000",
-         "500 Cannon Breech / 250 Fuel Tank / 200 Driver's Unit"},
-        {VehicleType::STUG3, 5, "Transmission", 3500, "91051065", "22242109375000",
-         "39098691406250000", "700 Fuel Tank / 550 Driver's Unit / 400 Exhaust"},
-        {VehicleType::STUG3, 6, "Engine", 4000, "182102130", "50812343949800", "102024687899400200",
-         "1000 Driver's Unit / 1000 Exhaust / 500 Transmission"},
-        {VehicleType::STUG3, 7, "Radiator", 3000, "359868495", "76312187699800",
-         "115068281549500200", "1500 Exhaust / 1000 Transmission / 500 Engine"},
-        {VehicleType::STUG3, 8, "Shells", 4000, "901839120", "254061719149800",
-         "510123438299200200", "2000 Transmission / 1000 Engine / 500 Radiator"},
-        {VehicleType::STUG3, 9, "Turret Basket", 2000, "1808014005", "255335768750000",
-         "257335768750000000", "2000 Engine / 1000 Radiator / 1000 Shells"},
-        {VehicleType::STUG3, 10, "Machine Gun", 5000, "3611692245", "1269371875374700",
-         "3183429688436375300", "1000 Radiator / 2000 Shells / 500 Turret Basket"},
-        {VehicleType::STUG3, 11, "Suspension", 4000, "3611692245", "1016246875399600",
-         "2040493750799000200", "3000 Shells / 1000 Turret Basket / 500 Machine Gun"},
-        {VehicleType::STUG3, 12, "Rear Plate", 5000, "3611692245", "1269371875749700",
-         "3183429689373500300", "1500 Turret Basket / 1000 Machine Gun / 500 Suspension"},
-        {VehicleType::STUG3, 13, "Front Plate", 3000, "18067132755", "3820670187500000",
-         "5761005281250000000", "2000 Machine Gun / 1000 Suspension / 500 Rear Plate"},
-        {VehicleType::STUG3, 14, "Rollers", 3000, "36129929745", "7631218750000000",
-         "11506828125000000000", "2500 Suspension / 1000 Rear Plate / 500 Front Plate"},
-        {VehicleType::STUG3, 15, "Fenders", 4000, "54197062500", "15203703125399600",
-         "30447406250798800400", "2000 Rear Plate / 1000 Front Plate / 1000 Rollers"},
-        {VehicleType::STUG3, 16, "Bottom Hull", 5000, "90313984950", "31674296875666400",
-         "79285742189165000400", "1000 Front Plate / 1500 Rollers / 1000 Fenders"},
-        {VehicleType::STUG3, 17, "Casemate", 4000, "180627969900", "50692343750799600",
-         "101544687501598400400", "3000 Rollers / 1500 Fenders / 2000 Bottom Hull"},
-        {VehicleType::STUG3, 18, "Wheels", 3000, "361255939800", "76112187500000000",
-         "114468281250000000000", "1500 Fenders / 2500 Bottom Hull / 1000 Casemate"},
-        {VehicleType::STUG3, 19, "Exterior Attachments", 5000, "722511879600", "253474375000000000",
-         "634685937500000000000", "3000 Bottom Hull / 1500 Casemate / 1000 Wheels"},
-        {VehicleType::STUG3, 20, "Top Hull", 4000, "1445023759200", "405698750000000000",
-         "812997500000000000000", "2500 Casemate / 1500 Wheels / 1000 Exterior Attachments"},
-        {VehicleType::STUG3, 21, "Tracks", 2000, "3612559398000", "507996875000000000",
-         "509996875000000000000", "2000 Wheels / 2000 Exterior Attachments / 1000 Top Hull"},
-        {VehicleType::STUG3, 22, "Main Gun", 5000, "7225118796000", "2534743750000000000",
-         "6346859375000000000000", "Allmax"},
+        // Tiger
+        {TIGER, 1, "Transmission", "2", "0", "1", "2.5", "1", 1000, "100, 500, 1500, 5000, 1.5e4",
+         "none", "401", "201201"},
+        {TIGER, 2, "Engine", "5", "0", "1", "2", "2", 1000, "500, 1500, 5000, 1.5e4, 5e4",
+         "Transmission 100", "504", "254001"},
+        {TIGER, 3, "Turret Base", "10", "1", "0", "0", "3", 2000, "1500, 5000, 1.5e4, 5e4, 1.5e5",
+         "Transmission 200, Engine 100", "2009", "2019000"},
+        {TIGER, 4, "Ventilation", "50", "7.5", "0", "0", "10", 2500, "5000, 1.5e4, 5e4, 1.5e5, 5e5",
+         "Transmission 500, Engine 250, Turret Base 200", "18792.5", "23553125"},
+        {TIGER, 5, "Suspension", "100", "15", "0", "0", "20", 2000, "1.5e4, 5e4, 1.5e5, 5e5, 1.5e6",
+         "Engine 700, Turret Base 400, Ventilation 200", "30085", "30185000"},
+        {TIGER, 6, "Driver's Unit", "250", "37.5", "0", "0", "50", 2500,
+         "5e4, 1.5e5, 5e5, 1.5e6, 5e6", "Turret Base 1500, Ventilation 1000, Suspension 500",
+         "93962.5", "117765625"},
+        {TIGER, 7, "Cannon Breech", "500", "75", "1", "4", "75", 3000,
+         "1.5e5, 5e5, 1.5e6, 5e6, 1.5e7", "Ventilation 1500, Suspension 500, Driver's Unit 500",
+         "226174", "340010251"},
+        {TIGER, 8, "Radiators", "1000", "150", "1", "3", "125", 4000, "5e5, 1.5e6, 5e6, 1.5e7, 5e7",
+         "Suspension 1500, Driver's Unit 1000, Cannon Breech 500", "602182", "1206363334"},
+        {TIGER, 9, "Shells", "2000", "300", "1", "2", "250", 3000, "1.5e6, 5e6, 1.5e7, 5e7, 1.5e8",
+         "Driver's Unit 2000, Cannon Breech 1000, Radiators 1000", "903199", "1357797001"},
+        {TIGER, 10, "Fuel Tanks", "5000", "751", "0", "0", "500", 2500,
+         "5e6, 1.5e7, 5e7, 1.5e8, 5e8", "Cannon Breech 1000, Radiators 2000, Shells 500", "1881749",
+         "2358436250"},
+        {TIGER, 11, "Rear Plate", "10000", "1500", "100", "4", "1000", 4000,
+         "1.5e7, 5e7, 1.5e8, 5e8, 1.5e9", "Radiators 3000, Shells 500, Fuel Tanks 500", "6108400",
+         "12236700100"},
+        {TIGER, 12, "Track Plates", "10000", "1500", "100", "3", "1000", 4000,
+         "5e7, 1.5e8, 5e8, 1.5e9, 5e9", "Shells 1500, Fuel Tanks 1000, Rear Plate 500", "6141700",
+         "12303333400"},
+        {TIGER, 13, "Front Plates", "30000", "4500", "100", "2", "2500", 2000,
+         "1.5e8, 5e8, 1.5e9, 5e9, 1.5e10", "Fuel Tanks 1000, Rear Plate 1000, Track Plates 500",
+         "9125400", "9155300100"},
+        {TIGER, 14, "Machine Guns", "50000", "7600", "0", "0", "4000", 5000,
+         "5e8, 1.5e9, 5e9, 1.5e10, 5e10", "Rear Plate 2500, Track Plates 1000, Front Plates 500",
+         "38042400", "95231000000"},
+        {TIGER, 15, "Side Skirts", "100000", "15000", "1000", "3", "10000", 4000,
+         "1.5e9, 5e9, 1.5e10, 5e10, 1.5e11",
+         "Track Plates 2000, Front Plates 1500, Machine Guns 1000", "61417000", "123033334000"},
+        {TIGER, 16, "Turret", "50000", "7510", "150", "4", "4000", 5000,
+         "5e9, 1.5e10, 5e10, 1.5e11, 5e11",
+         "Front Plates 1000, Machine Guns 1500, Side Skirts 1000", "37779840", "94574412650"},
+        {TIGER, 17, "Bottom Hull", "100000", "15000", "150", "3", "10000", 4000,
+         "1.5e10, 5e10, 1.5e11, 5e11, 1.5e12", "Machine Guns 3000, Side Skirts 1500, Turret 2000",
+         "60284800", "120769500100"},
+        {TIGER, 18, "Wheels", "200000", "30000", "150", "2", "20000", 3000,
+         "5e10, 1.5e11, 5e11, 1.5e12, 5e12", "Side Skirts 1500, Turret 2500, Bottom Hull 1000",
+         "90394850", "135892050150"},
+        {TIGER, 19, "Exterior Attachments", "500000", "75150", "0", "0", "50000", 5000,
+         "1.5e11, 5e11, 1.5e12, 5e12, 1.5e13", "Turret 3000, Bottom Hull 1500, Wheels 1000",
+         "376174850", "941687125000"},
+        {TIGER, 20, "Tracks", "1000000", "150000", "0", "0", "100000", 4000,
+         "5e11, 1.5e12, 5e12, 1.5e13, 5e13",
+         "Bottom Hull 2500, Wheels 1500, Exterior Attachments 1000", "600850000", "1203700000000"},
+        {TIGER, 21, "Top Hull", "2000000", "300000", "0", "0", "200000", 2000,
+         "1.5e12, 5e12, 1.5e13, 5e13, 1.5e14",
+         "Wheels 2000, Exterior Attachments 2000, Tracks 1000", "601700000", "603700000000"},
+        {TIGER, 22, "Main Gun", "4000000", "600000", "0", "0", "400000", 4000,
+         "5e12, 1.5e13, 5e13, 1.5e14, 5e14",
+         "parts 1-21, each at its stagesCount; text \"All max\"", "2403400000", "4814800000000"},
+        // T-34
+        {T34, 1, "Transmission", "500", "75", "0", "0", "50", 1000, "500, 1500, 5000, 1.5e4, 5e4",
+         "none", "75425", "37962500"},
+        {T34, 2, "Driver's Unit", "1000", "75", "0", "0", "75", 1000,
+         "1500, 5000, 1.5e4, 5e4, 1.5e5", "Transmission 100", "75925", "38462500"},
+        {T34, 3, "Suspension", "5000", "375", "0", "0", "125", 1500, "5000, 1.5e4, 5e4, 1.5e5, 5e5",
+         "Transmission 300, Driver's Unit 100", "567125", "429093750"},
+        {T34, 4, "Intake", "10000", "1125", "0", "0", "200", 2500, "1.5e4, 5e4, 1.5e5, 5e5, 1.5e6",
+         "Transmission 500, Driver's Unit 250, Suspension 200", "2821375", "3539218750"},
+        {T34, 5, "Cannon Breech", "25000", "2813", "0", "0", "525", 3500,
+         "5e4, 1.5e5, 5e5, 1.5e6, 5e6", "Driver's Unit 700, Suspension 550, Intake 400", "9867687",
+         "17312202250"},
+        {T34, 6, "Exhaust", "50000", "5625", "100", "4", "1050", 4000,
+         "1.5e5, 5e5, 1.5e6, 5e6, 1.5e7", "Suspension 1000, Intake 1000, Cannon Breech 500",
+         "22644275", "45388450100"},
+        {T34, 7, "Engine", "100000", "11250", "100", "3", "2075", 3000,
+         "5e5, 1.5e6, 5e6, 1.5e7, 5e7", "Intake 1500, Cannon Breech 1000, Exhaust 500", "33938650",
+         "51057875100"},
+        {T34, 8, "Fuel Tanks", "250000", "28125", "100", "2", "5200", 4000,
+         "1.5e6, 5e6, 1.5e7, 5e7, 1.5e8", "Cannon Breech 2000, Exhaust 1000, Engine 500",
+         "112921775", "226343350100"},
+        {T34, 9, "Shells", "500000", "56325", "0", "0", "10425", 2000,
+         "5e6, 1.5e7, 5e7, 1.5e8, 5e8", "Exhaust 2000, Engine 1000, Fuel Tanks 1000", "113093675",
+         "113593675000"},
+        {T34, 10, "Machine Gun", "1000000", "112500", "150", "4", "20825", 5000,
+         "1.5e7, 5e7, 1.5e8, 5e8, 1.5e9", "Engine 1000, Fuel Tanks 2000, Shells 500", "563574850",
+         "1411436937650"},
+        {T34, 11, "Radiators", "1000000", "112500", "150", "3", "20825", 4000,
+         "5e7, 1.5e8, 5e8, 1.5e9, 5e9", "Fuel Tanks 3000, Shells 1000, Machine Gun 500",
+         "451087300", "904174500100"},
+        {T34, 12, "Dividers", "1000000", "112500", "150", "2", "20825", 5000,
+         "1.5e8, 5e8, 1.5e9, 5e9, 1.5e10", "Shells 1500, Machine Gun 1000, Radiators 500",
+         "563762350", "1411905500150"},
+        {T34, 13, "Front Plate", "5000000", "563250", "0", "0", "104175", 3000,
+         "5e8, 1.5e9, 5e9, 1.5e10, 5e10", "Machine Gun 2000, Radiators 1000, Dividers 500",
+         "1694186750", "2548780125000"},
+        {T34, 14, "Rear Plate", "10000000", "1125000", "0", "0", "208325", 3000,
+         "1.5e9, 5e9, 1.5e10, 5e10, 1.5e11", "Radiators 2500, Dividers 1000, Front Plate 500",
+         "3383875000", "5090812500000"},
+        {T34, 15, "Turret", "5000000", "1687500", "300", "4", "312500", 4000,
+         "5e9, 1.5e10, 5e10, 1.5e11, 5e11", "Dividers 2000, Front Plate 1000, Rear Plate 1000",
+         "6753612200", "13517224100300"},
+        {T34, 16, "Mud Guards", "10000000", "2812500", "300", "3", "520750", 5000,
+         "1.5e10, 5e10, 1.5e11, 5e11, 1.5e12", "Front Plate 1000, Rear Plate 1500, Turret 1000",
+         "14070187300", "35200467500300"},
+        {T34, 17, "Bottom Hull", "20000000", "5625000", "300", "2", "1041500", 4000,
+         "5e10, 1.5e11, 5e11, 1.5e12, 5e12", "Rear Plate 3000, Turret 1500, Mud Guards 2000",
+         "22514974700", "45069948800300"},
+        {T34, 18, "Wheels", "50000000", "11250000", "0", "0", "2083000", 3000,
+         "1.5e11, 5e11, 1.5e12, 5e12, 1.5e13", "Turret 1500, Mud Guards 2500, Bottom Hull 1000",
+         "33788750000", "50758125000000"},
+        {T34, 19, "Exterior Attachments", "100000000", "22500000", "0", "0", "4166000", 5000,
+         "5e11, 1.5e12, 5e12, 1.5e13, 5e13", "Mud Guards 3000, Bottom Hull 1500, Wheels 1000",
+         "112577500000", "281693750000000"},
+        {T34, 20, "Tracks", "200000000", "45000000", "0", "0", "8332000", 4000,
+         "1.5e12, 5e12, 1.5e13, 5e13, 1.5e14",
+         "Bottom Hull 2500, Wheels 1500, Exterior Attachments 1000", "180155000000",
+         "360710000000000"},
+        {T34, 21, "Top Hull", "500000000", "112500000", "0", "0", "20830000", 2000,
+         "5e12, 1.5e13, 5e13, 1.5e14, 5e14", "Wheels 2000, Exterior Attachments 2000, Tracks 1000",
+         "225387500000", "225887500000000"},
+        {T34, 22, "Main Gun", "1000000000", "225000000", "0", "0", "41660000", 5000,
+         "1.5e13, 5e13, 1.5e14, 5e14, 1.5e15",
+         "parts 1-21, each at its stagesCount; text \"All max\"", "1125775000000",
+         "2816937500000000"},
+        // Sherman
+        {SHERMAN, 1, "Transmission", "1000000", "11250", "0", "0", "1050", 1000,
+         "5000, 1.5e4, 5e4, 1.5e5, 5e5", "none", "12238750", "6619375000"},
+        {SHERMAN, 2, "Ventilation", "2000000", "11250", "0", "0", "1575", 1000,
+         "1.5e4, 5e4, 1.5e5, 5e5, 1.5e6", "Transmission 100", "13238750", "7619375000"},
+        {SHERMAN, 3, "Driver's Unit", "10000000", "56250", "0", "0", "2625", 1500,
+         "5e4, 1.5e5, 5e5, 1.5e6, 5e6", "Transmission 300, Ventilation 100", "94318750",
+         "78239062500"},
+        {SHERMAN, 4, "Suspension", "20000000", "168750", "0", "0", "4200", 2500,
+         "1.5e5, 5e5, 1.5e6, 5e6, 1.5e7", "Transmission 500, Ventilation 250, Driver's Unit 200",
+         "441706250", "577132812500"},
+        {SHERMAN, 5, "Cannon Breech", "50000000", "421875", "0", "0", "11025", 3500,
+         "5e5, 1.5e6, 5e6, 1.5e7, 5e7", "Ventilation 700, Driver's Unit 550, Suspension 400",
+         "1526140625", "2758246093750"},
+        {SHERMAN, 6, "Radiator", "100000000", "843750", "200", "4", "22050", 4000,
+         "1.5e6, 5e6, 1.5e7, 5e7, 1.5e8", "Driver's Unit 1000, Suspension 1000, Cannon Breech 500",
+         "3474356050", "7148711900200"},
+        {SHERMAN, 7, "Shells", "200000000", "1687500", "200", "3", "43575", 3000,
+         "5e6, 1.5e7, 5e7, 1.5e8, 5e8", "Suspension 1500, Cannon Breech 1000, Radiator 500",
+         "5261012300", "8191518250200"},
+        {SHERMAN, 8, "Engine", "500000000", "4218750", "200", "2", "109200", 4000,
+         "1.5e7, 5e7, 1.5e8, 5e8, 1.5e9", "Cannon Breech 2000, Radiator 1000, Shells 500",
+         "17371181050", "35742361700200"},
+        {SHERMAN, 9, "Turret Basket", "1000000000", "8448750", "0", "0", "218925", 2000,
+         "5e7, 1.5e8, 5e8, 1.5e9, 5e9", "Radiator 2000, Shells 1000, Engine 1000", "17889051250",
+         "18889051250000"},
+        {SHERMAN, 10, "Fuel Tanks", "2000000000", "16875000", "300", "4", "437325", 5000,
+         "1.5e8, 5e8, 1.5e9, 5e9, 1.5e10", "Shells 1000, Engine 2000, Turret Basket 500",
+         "86358499700", "220896248875300"},
+        {SHERMAN, 11, "Machine Guns", "2000000000", "16875000", "300", "3", "437325", 4000,
+         "5e8, 1.5e9, 5e9, 1.5e10, 5e10", "Engine 3000, Turret Basket 1000, Fuel Tanks 500",
+         "69483524600", "142967049000200"},
+        {SHERMAN, 12, "Rear Plate", "2000000000", "16875000", "300", "2", "437325", 5000,
+         "1.5e9, 5e9, 1.5e10, 5e10, 1.5e11",
+         "Turret Basket 1500, Fuel Tanks 1000, Machine Guns 500", "86358874700", "220897186000300"},
+        {SHERMAN, 13, "Skirts", "10000000000", "84487500", "0", "0", "2187675", 3000,
+         "5e9, 1.5e10, 5e10, 1.5e11, 5e11", "Fuel Tanks 2000, Machine Guns 1000, Rear Plate 500",
+         "263378012500", "410067018750000"},
+        {SHERMAN, 14, "Front Plate", "20000000000", "168750000", "0", "0", "4374825", 3000,
+         "1.5e10, 5e10, 1.5e11, 5e11, 1.5e12", "Machine Guns 2500, Rear Plate 1000, Skirts 500",
+         "526081250000", "819121875000000"},
+        {SHERMAN, 15, "Track Plates", "10000000000", "253125000", "400", "4", "6562500", 4000,
+         "5e10, 1.5e11, 5e11, 1.5e12, 5e12", "Rear Plate 2000, Skirts 1000, Front Plate 1000",
+         "1022247274600", "2064494548800400"},
+        {SHERMAN, 16, "Bottom Hull", "20000000000", "421875000", "400", "3", "10935750", 5000,
+         "1.5e11, 5e11, 1.5e12, 5e12, 1.5e13", "Skirts 1000, Front Plate 1500, Track Plates 1000",
+         "2128953791400", "5372384477500400"},
+        {SHERMAN, 17, "Turret", "40000000000", "843750000", "400", "2", "21871500", 4000,
+         "5e11, 1.5e12, 5e12, 1.5e13, 5e13",
+         "Front Plate 3000, Track Plates 1500, Bottom Hull 2000", "3414157049600",
+         "6908314098400400"},
+        {SHERMAN, 18, "Wheels", "100000000000", "1687500000", "0", "0", "43743000", 3000,
+         "1.5e12, 5e12, 1.5e13, 5e13, 1.5e14", "Track Plates 1500, Bottom Hull 2500, Turret 1000",
+         "5160812500000", "7891218750000000"},
+        {SHERMAN, 19, "Exterior Attachments", "200000000000", "3375000000", "0", "0", "87486000",
+         5000, "5e12, 1.5e13, 5e13, 1.5e14, 5e14", "Bottom Hull 3000, Turret 1500, Wheels 1000",
+         "17071625000000", "43179062500000000"},
+        {SHERMAN, 20, "Top Hull", "400000000000", "6750000000", "0", "0", "174972000", 4000,
+         "1.5e13, 5e13, 1.5e14, 5e14, 1.5e15",
+         "Turret 2500, Wheels 1500, Exterior Attachments 1000", "27393250000000",
+         "55586500000000000"},
+        {SHERMAN, 21, "Tracks", "1000000000000", "16875000000", "0", "0", "437430000", 2000,
+         "5e13, 1.5e14, 5e14, 1.5e15, 5e16",
+         "Wheels 2000, Exterior Attachments 2000, Top Hull 1000", "34733125000000",
+         "35733125000000000"},
+        {SHERMAN, 22, "Main Gun", "2000000000000", "33750000000", "0", "0", "874860000", 5000,
+         "1.5e14, 5e14, 1.5e15, 5e15, 1.5e17",
+         "parts 1-21, each at its stagesCount; text \"All max\"", "170716250000000",
+         "431790625000000000"},
+        // StuG III
+        {STUG3, 1, "Cannon Breech", "2000000000", "168750000", "0", "0", "8671530", 1000,
+         "5e4, 1.5e5, 5e5, 1.5e6, 5e6", "none", "170581250000", "86290625000000"},
+        {STUG3, 2, "Fuel Tank", "4000000000", "168750000", "0", "0", "13007295", 1000,
+         "1.5e5, 5e5, 1.5e6, 5e6, 1.5e7", "Cannon Breech 100", "172581250000", "88290625000000"},
+        {STUG3, 3, "Driver's Unit", "20000000000", "843750000", "0", "0", "21678825", 1500,
+         "5e5, 1.5e6, 5e6, 1.5e7, 5e7", "Cannon Breech 300, Fuel Tank 100", "1284781250000",
+         "978585937500000"},
+        {STUG3, 4, "Exhaust", "40000000000", "2531250000", "0", "0", "34686120", 2500,
+         "1.5e6, 5e6, 1.5e7, 5e7, 1.5e8", "Cannon Breech 500, Fuel Tank 250, Driver's Unit 200",
+         "6365593750000", "8006992187500000"},
+        {STUG3, 5, "Transmission", "100000000000", "6328125000", "0", "0", "91051065", 3500,
+         "5e6, 1.5e7, 5e7, 1.5e8, 5e8", "Fuel Tank 700, Driver's Unit 550, Exhaust 400",
+         "22242109375000", "39098691406250000"},
+        {STUG3, 6, "Engine", "200000000000", "12656250000", "200", "4", "182102130", 4000,
+         "1.5e7, 5e7, 1.5e8, 5e8, 1.5e9", "Driver's Unit 1000, Exhaust 1000, Transmission 500",
+         "50812343949800", "102024687899400200"},
+        {STUG3, 7, "Radiator", "400000000000", "25312500000", "200", "3", "359868495", 3000,
+         "5e7, 1.5e8, 5e8, 1.5e9, 5e9", "Exhaust 1500, Transmission 1000, Engine 500",
+         "76312187699800", "115068281549500200"},
+        {STUG3, 8, "Shells", "1000000000000", "63281250000", "200", "2", "901839120", 4000,
+         "1.5e8, 5e8, 1.5e9, 5e9, 1.5e10", "Transmission 2000, Engine 1000, Radiator 500",
+         "254061719149800", "510123438299200200"},
+        {STUG3, 9, "Turret Basket", "2000000000000", "126731250000", "0", "0", "1808014005", 2000,
+         "5e8, 1.5e9, 5e9, 1.5e10, 5e10", "Engine 2000, Radiator 1000, Shells 1000",
+         "255335768750000", "257335768750000000"},
+        {STUG3, 10, "Machine Gun", "4000000000000", "253125000000", "300", "4", "3611692245", 5000,
+         "1.5e9, 5e9, 1.5e10, 5e10, 1.5e11", "Radiator 1000, Shells 2000, Turret Basket 500",
+         "1269371875374700", "3183429688436375300"},
+        {STUG3, 11, "Suspension", "4000000000000", "253125000000", "300", "3", "3611692245", 4000,
+         "5e9, 1.5e10, 5e10, 1.5e11, 5e11", "Shells 3000, Turret Basket 1000, Machine Gun 500",
+         "1016246875399600", "2040493750799000200"},
+        {STUG3, 12, "Rear Plate", "4000000000000", "253125000000", "300", "2", "3611692245", 5000,
+         "1.5e10, 5e10, 1.5e11, 5e11, 1.5e12",
+         "Turret Basket 1500, Machine Gun 1000, Suspension 500", "1269371875749700",
+         "3183429689373500300"},
+        {STUG3, 13, "Front Plate", "20000000000000", "1267312500000", "0", "0", "18067132755", 3000,
+         "5e10, 1.5e11, 5e11, 1.5e12, 5e12", "Machine Gun 2000, Suspension 1000, Rear Plate 500",
+         "3820670187500000", "5761005281250000000"},
+        {STUG3, 14, "Rollers", "40000000000000", "2531250000000", "0", "0", "36129929745", 3000,
+         "1.5e11, 5e11, 1.5e12, 5e12, 1.5e13", "Suspension 2500, Rear Plate 1000, Front Plate 500",
+         "7631218750000000", "11506828125000000000"},
+        {STUG3, 15, "Fenders", "20000000000000", "3796875000000", "400", "4", "54197062500", 4000,
+         "5e11, 1.5e12, 5e12, 1.5e13, 5e13", "Rear Plate 2000, Front Plate 1000, Rollers 1000",
+         "15203703125399600", "30447406250798800400"},
+        {STUG3, 16, "Bottom Hull", "40000000000000", "6328125000000", "400", "3", "90313984950",
+         5000, "1.5e12, 5e12, 1.5e13, 5e13, 1.5e14", "Front Plate 1000, Rollers 1500, Fenders 1000",
+         "31674296875666400", "79285742189165000400"},
+        {STUG3, 17, "Casemate", "80000000000000", "12656250000000", "400", "2", "180627969900",
+         4000, "5e12, 1.5e13, 5e13, 1.5e14, 5e14", "Rollers 3000, Fenders 1500, Bottom Hull 2000",
+         "50692343750799600", "101544687501598400400"},
+        {STUG3, 18, "Wheels", "200000000000000", "25312500000000", "0", "0", "361255939800", 3000,
+         "1.5e13, 5e13, 1.5e14, 5e14, 1.5e15", "Fenders 1500, Bottom Hull 2500, Casemate 1000",
+         "76112187500000000", "114468281250000000000"},
+        {STUG3, 19, "Exterior Attachments", "400000000000000", "50625000000000", "0", "0",
+         "722511879600", 5000, "5e13, 1.5e14, 5e14, 1.5e15, 5e16",
+         "Bottom Hull 3000, Casemate 1500, Wheels 1000", "253474375000000000",
+         "634685937500000000000"},
+        {STUG3, 20, "Top Hull", "800000000000000", "101250000000000", "0", "0", "1445023759200",
+         4000, "1.5e14, 5e14, 1.5e15, 5e15, 1.5e17",
+         "Casemate 2500, Wheels 1500, Exterior Attachments 1000", "405698750000000000",
+         "812997500000000000000"},
+        {STUG3, 21, "Tracks", "2000000000000000", "253125000000000", "0", "0", "3612559398000",
+         2000, "5e14, 1.5e15, 5e15, 1.5e16, 5e17",
+         "Wheels 2000, Exterior Attachments 2000, Top Hull 1000", "507996875000000000",
+         "509996875000000000000"},
+        {STUG3, 22, "Main Gun", "4000000000000000", "506250000000000", "0", "0", "7225118796000",
+         5000, "1.5e15, 5e15, 1.5e16, 5e16, 1.5e18",
+         "parts 1-21, each at its stagesCount; text \"Allmax\"", "2534743750000000000",
+         "6346859375000000000000"},
 };
+
+BigNumber Amount(const char* text) {
+    return BigNumber(Decimal::Parse(text));
+}
+
+// "100, 500, 1.5e4": every upgrade price is a whole number below 2^63 that a double holds
+// exactly, so the tables' scientific notation reads back without loss.
+std::vector<BigNumber> UpgradeAmounts(const char* list) {
+    std::vector<BigNumber> amounts;
+    std::istringstream entries(list);
+    for (std::string entry; std::getline(entries, entry, ',');)
+        amounts.emplace_back(static_cast<int64_t>(std::stod(entry)));
+    return amounts;
+}
+
+// The requirement map in the tables' notation: "none", "Transmission 200, Engine 100", or for a
+// part that needs every part before it complete, "parts 1-21, each at its stagesCount". A part
+// that is not an earlier part of the same vehicle shows as "(not earlier) Name". An explicit
+// requirement text follows as `; text "All max"`.
+std::string TableNotation(const VehicleGameDesign& vehicle, std::size_t index) {
+    const VehiclePartGameDesign& part = *vehicle.Parts()[index];
+    if (!part.Requirements)
+        return "none";
+    const auto earlier = vehicle.Parts().begin() + static_cast<std::ptrdiff_t>(index);
+    bool everyEarlierPartComplete = part.Requirements->size() == index;
+    std::string notation;
+    for (std::size_t i = 0; i < part.Requirements->size(); ++i) {
+        const auto& [required, stages] = (*part.Requirements)[i];
+        everyEarlierPartComplete = everyEarlierPartComplete && required == vehicle.Parts()[i] &&
+                                   stages == required->StagesCount;
+        if (!notation.empty())
+            notation += ", ";
+        if (std::find(vehicle.Parts().begin(), earlier, required) == earlier)
+            notation += "(not earlier) ";
+        notation += required->Name + " " + std::to_string(stages);
+    }
+    if (everyEarlierPartComplete)
+        notation = "parts 1-" + std::to_string(index) + ", each at its stagesCount";
+    if (part.RequirementsText != part.ComposeRequirementsText())
+        notation += "; text \"" + part.RequirementsText + "\"";
+    return notation;
+}
+
+// The first step of the stage-price rule lands at index floor(step) + 1 and adds stepIncrease
+// once on top of the increment; before it, prices rise by the increment alone.
+void ExpectFirstStagePrices(const VehiclePartGameDesign& part, const PartRow& row) {
+    const auto firstStep = static_cast<std::size_t>(std::floor(std::stod(row.step))) + 1;
+    ASSERT_GT(part.BuildCosts.size(), firstStep);
+    EXPECT_EQ(part.BuildCosts[0], Amount(row.start));
+    if (firstStep > 1) {
+        EXPECT_EQ(part.BuildCosts[1] - part.BuildCosts[0], Amount(row.increment));
+    }
+    EXPECT_EQ(part.BuildCosts[firstStep] - part.BuildCosts[firstStep - 1],
+              Amount(row.increment) + Amount(row.stepIncrease));
+}
 
 TEST(GameDesignParts, MatchTheDesignTables) {
     for (const PartRow& row : PART_ROWS) {
         SCOPED_TRACE(std::string(VehicleTypeName(row.vehicle)) + " part " + std::to_string(row.id));
+        const auto index = static_cast<std::size_t>(row.id - 1);
         const VehiclePartGameDesign& part = Part(row.vehicle, row.id);
         EXPECT_EQ(part.Name, row.name);
         EXPECT_EQ(part.StagesCount, row.stagesCount);
-        EXPECT_EQ(part.Production, BigNumber(Decimal::Parse(row.production)));
+        EXPECT_EQ(part.Production, Amount(row.production));
         ASSERT_EQ(part.BuildCosts.size(), static_cast<std::size_t>(row.stagesCount));
-        EXPECT_EQ(part.BuildCosts.back(), BigNumber(Decimal::Parse(row.lastPrice)));
-        EXPECT_EQ(Sum(part.BuildCosts), BigNumber(Decimal::Parse(row.totalPrice)));
-        EXPECT_EQ(part.RequirementsText, row.requirementsText);
+        ExpectFirstStagePrices(part, row);
+        EXPECT_EQ(part.BuildCosts.back(), Amount(row.lastPrice));
+        EXPECT_EQ(Sum(part.BuildCosts), Amount(row.totalPrice));
+        EXPECT_EQ(part.UpgradeCosts, UpgradeAmounts(row.upgradeCosts));
+        EXPECT_EQ(TableNotation(Vehicle(row.vehicle), index), row.requirements);
     }
 }
 

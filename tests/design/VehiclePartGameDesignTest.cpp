@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct PriceRuleCase {
     const char* step;
     int32_t stagesCount;
     std::vector<const char*> firstPrices;
+
+    friend void PrintTo(const PriceRuleCase& row, std::ostream* out) { *out << row.label; }
 };
 
 VehiclePartGameDesign MakePart(const PriceRuleCase& c) {

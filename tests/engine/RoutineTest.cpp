@@ -1,5 +1,6 @@
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -125,6 +126,10 @@ struct WaitCase {
     double waitSeconds;
     double frameSeconds;
     std::uint64_t resumeFrame;  // counted from the frame that started the wait
+
+    friend void PrintTo(const WaitCase& row, std::ostream* out) {
+        *out << "wait " << row.waitSeconds << " s in frames of " << row.frameSeconds << " s";
+    }
 };
 
 class WaitForSecondsTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
@@ -249,10 +254,14 @@ TEST_F(RoutineTest, RoutineMayStopAllRoutinesOfItsComponentIncludingItself) {
 
 enum class Ending { Deactivate, DeactivateParent, DestroyObject, DestroyComponent };
 
-std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+void PrintTo(Ending ending, std::ostream* out) {
     constexpr const char* NAMES[] = {"Deactivate", "DeactivateParent", "DestroyObject",
                                      "DestroyComponent"};
-    return NAMES[static_cast<int>(info.param)];
+    *out << NAMES[static_cast<int>(ending)];
+}
+
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+    return ::testing::PrintToString(info.param);
 }
 
 class RoutineEndingTest : public ::testing::TestWithParam<Ending> {};

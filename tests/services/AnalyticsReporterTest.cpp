@@ -228,19 +228,23 @@ TEST_F(AnalyticsReporterTest, DestroyedReporterLeavesNoHandlerOnAnyHub) {
     EXPECT_TRUE(service_.Events().empty());
 }
 
-TEST(AnalyticsReporterSettingsTest, WarnsAboutEachMissingSettingAndGoesOn) {
+TEST(AnalyticsReporterSettingsTest, WarnsAboutEachMissingSettingOfARemoteServiceAndGoesOn) {
+    using Endpoint = RecordingAttributionService::Endpoint;
     const struct {
+        Endpoint endpoint;
         AttributionSettings settings;
         bool keyWarning;
         bool callbackWarning;
     } cases[] = {
-            {SETTINGS, false, false},
-            {{"", SETTINGS.callbackObjectName}, true, false},
-            {{SETTINGS.developerKey, ""}, false, true},
-            {{"", ""}, true, true},
+            {Endpoint::Remote, SETTINGS, false, false},
+            {Endpoint::Remote, {"", SETTINGS.callbackObjectName}, true, false},
+            {Endpoint::Remote, {SETTINGS.developerKey, ""}, false, true},
+            {Endpoint::Remote, {"", ""}, true, true},
+            // A local service records without an account.
+            {Endpoint::Local, {"", ""}, false, false},
     };
     for (const auto& c : cases) {
-        RecordingAttributionService service;
+        RecordingAttributionService service(c.endpoint);
         engine::HeadlessWorld world;
         world.LoadStartupScene("Startup", [&](engine::Scene& scene) {
             scene.CreateRoot("Analytics").AddComponent<AnalyticsReporter>(service, c.settings);
@@ -255,6 +259,27 @@ TEST(AnalyticsReporterSettingsTest, WarnsAboutEachMissingSettingAndGoesOn) {
         world.GetWorld().Destroy(*world.Find("Analytics"));
         world.Step();
     }
+}
+
+// A first run has empty attribution settings and records to the events file: nothing for the
+// player to fix, so nothing to warn about.
+TEST(AnalyticsReporterSettingsTest, EventsFileWithoutSettingsLogsNoWarning) {
+    TemporaryFolder folder;
+    engine::HeadlessWorld world;
+    JsonLinesAttributionService service(folder.Path() / "analytics.jsonl",
+                                        world.GetWorld().GetClock(), world.GetWorld().GetLog());
+    world.LoadStartupScene("Startup", [&](engine::Scene& scene) {
+        scene.CreateRoot("Analytics")
+                .AddComponent<AnalyticsReporter>(service, AttributionSettings{});
+    });
+    world.Step();
+    Events::prestige.Raise();
+
+    for (const engine::LogEntry& line : world.GetLogSink().Entries()) {
+        EXPECT_TRUE(line.level == LogLevel::Info) << line.message;
+    }
+    world.GetWorld().Destroy(*world.Find("Analytics"));
+    world.Step();
 }
 
 TEST(AnalyticsReporterSecretsTest, NeitherTheLogNorTheEventsFileHoldsTheSettings) {

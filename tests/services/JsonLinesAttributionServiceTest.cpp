@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ struct UnwritableCase {
     std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
     // The earlier error line that says why, when the service can tell.
     const char* cause = nullptr;
+
+    friend void PrintTo(const UnwritableCase& row, std::ostream* out) { *out << row.description; }
 };
 
 class JsonLinesUnwritableFileTest : public JsonLinesAttributionServiceTest,

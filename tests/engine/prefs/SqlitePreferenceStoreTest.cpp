@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,6 +196,8 @@ struct OpeningFailure {
     std::function<void(const SqlitePreferenceStoreTest&)> prepare;
     std::function<std::filesystem::path(const SqlitePreferenceStoreTest&)> file;
     Reason reason;
+
+    friend void PrintTo(const OpeningFailure& row, std::ostream* out) { *out << row.name; }
 };
 
 class SqlitePreferenceStoreOpeningTest : public SqlitePreferenceStoreTest,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,10 +104,13 @@ TEST(DrawListTest, ARotatedParentTurnsItsChildrenAboutItsPivot) {
 }
 
 struct ProgressCase {
+    const char* name;
     float min;
     float max;
     float value;
     float normalized;
+
+    friend void PrintTo(const ProgressCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class ProgressBarTest : public ::testing::TestWithParam<ProgressCase> {};
@@ -129,11 +133,14 @@ TEST_P(ProgressBarTest, FillFollowsTheNormalisedValue) {
     EXPECT_FLOAT_EQ(UiTestScene::RectOf(fill).width, 200.0f * row.normalized);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Values, ProgressBarTest,
-        ::testing::Values(ProgressCase{0, 10, 3, 0.3f}, ProgressCase{0, 1000, 1000, 1.0f},
-                          ProgressCase{0, 10, 12, 1.0f}, ProgressCase{5, 10, 0, 0.0f},
-                          ProgressCase{0, 0, 0, 0.0f}, ProgressCase{0, 10, NAN, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Values, ProgressBarTest,
+                         ::testing::Values(ProgressCase{"PartWay", 0, 10, 3, 0.3f},
+                                           ProgressCase{"Full", 0, 1000, 1000, 1.0f},
+                                           ProgressCase{"AboveTheMaximum", 0, 10, 12, 1.0f},
+                                           ProgressCase{"BelowTheMinimum", 5, 10, 0, 0.0f},
+                                           ProgressCase{"EmptyRange", 0, 0, 0, 0.0f},
+                                           ProgressCase{"NotANumber", 0, 10, NAN, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tankyard::engine

@@ -25,6 +25,8 @@ struct AnchorCase {
     glm::vec2 anchoredPosition;
     glm::vec2 sizeDelta;
     Rect expected;
+
+    friend void PrintTo(const AnchorCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class AnchorLayoutTest : public ::testing::TestWithParam<AnchorCase> {};
@@ -128,6 +130,8 @@ struct GroupCase {
     const char* name;
     std::function<void(GameObject&)> makeGroup;
     std::vector<Rect> expected;
+
+    friend void PrintTo(const GroupCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class GroupLayoutTest : public ::testing::TestWithParam<GroupCase> {};

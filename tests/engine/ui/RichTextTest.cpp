@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct RichTextCase {
     std::string text;
     std::string plain;
     std::vector<TextRun> runs;
+
+    friend void PrintTo(const RichTextCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class RichTextTest : public ::testing::TestWithParam<RichTextCase> {};
