@@ -242,7 +242,8 @@ std::string ContentTransport::FileUrl(const std::filesystem::path& path) {
     const std::filesystem::path absolute = std::filesystem::absolute(path);
     std::string url = "file://";
     for (const auto& segment : absolute.relative_path()) {
-        url += "/" + EscapeSegment(segment.string());
+        url += '/';
+        url += EscapeSegment(segment.string());
     }
     return absolute.relative_path().empty() ? url + "/" : url;
 }
