@@ -16,6 +16,10 @@ const char* AsChars(const std::vector<uint8_t>& bytes) {
     return reinterpret_cast<const char*>(bytes.data());
 }
 
+std::string Text(const std::vector<uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
 }  // namespace
 
 ContentServer::ContentServer() {
@@ -75,9 +79,10 @@ std::string ContentServer::Url() const {
     return "http://127.0.0.1:" + std::to_string(port_);
 }
 
-void ContentServer::SetFiles(std::map<std::string, std::vector<uint8_t>> files) {
+void ContentServer::SetFiles(Files files) {
+    auto shared = std::make_shared<const Files>(std::move(files));
     const std::lock_guard lock(mutex_);
-    settings_.files = std::move(files);
+    settings_.files = std::move(shared);
 }
 
 void ContentServer::SetFault(Fault fault) {
@@ -113,19 +118,21 @@ void ContentServer::Answer(const httplib::Request& request, httplib::Response& r
         settings = settings_;
     }
     const std::string name = request.path.substr(1);
-    const auto file = settings.files.find(name);
-    if (file == settings.files.end()) {
+    const auto found = settings.files->find(name);
+    if (found == settings.files->end()) {
         response.status = 404;
         return;
     }
+    // Shares the file with the answer, which may outlive a change of the files.
+    const File file(settings.files, &found->second);
     if (name == "catalogue.json" || settings.fault == Fault::None) {
-        SendPaced(settings, file->second, response);
+        SendPaced(settings, file, response);
         return;
     }
-    AnswerWithFault(settings, file->second, name, response);
+    AnswerWithFault(settings, file, name, response);
 }
 
-void ContentServer::AnswerWithFault(const Settings& settings, const std::vector<uint8_t>& file,
+void ContentServer::AnswerWithFault(const Settings& settings, const File& file,
                                     const std::string& name, httplib::Response& response) {
     switch (settings.fault) {
         case Fault::None:
@@ -139,10 +146,10 @@ void ContentServer::AnswerWithFault(const Settings& settings, const std::vector<
             return;
         case Fault::TruncatedBody:
             response.set_content_provider(
-                    file.size(), BINARY,
+                    file->size(), BINARY,
                     [file](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                         if (offset == 0) {
-                            sink.write(AsChars(file), file.size() / 2);
+                            sink.write(AsChars(*file), file->size() / 2);
                         }
                         return false;
                     });
@@ -151,20 +158,20 @@ void ContentServer::AnswerWithFault(const Settings& settings, const std::vector<
             response.set_chunked_content_provider(
                     BINARY, [file](std::size_t, httplib::DataSink& sink) {
                         const std::vector<uint8_t> extra(EXTRA_BYTES, 0x55);
-                        sink.write(AsChars(file), file.size());
+                        sink.write(AsChars(*file), file->size());
                         sink.write(AsChars(extra), extra.size());
                         sink.done();
                         return true;
                     });
             return;
         case Fault::FlippedByte: {
-            std::vector<uint8_t> damaged = file;
+            std::vector<uint8_t> damaged = *file;
             damaged[damaged.size() / 2] ^= 0x01;
-            response.set_content(std::string(damaged.begin(), damaged.end()), BINARY);
+            response.set_content(Text(damaged), BINARY);
             return;
         }
         case Fault::WrongLengthHeader:
-            response.set_content(std::string(file.begin(), file.end() - 1), BINARY);
+            response.set_content(Text(*file).substr(0, file->size() - 1), BINARY);
             return;
         case Fault::Stall:
             SendStalling(file, response);
@@ -175,32 +182,29 @@ void ContentServer::AnswerWithFault(const Settings& settings, const std::vector<
     }
 }
 
-void ContentServer::SendPaced(const Settings& settings, const std::vector<uint8_t>& file,
+void ContentServer::SendPaced(const Settings& settings, const File& file,
                               httplib::Response& response) {
-    if (settings.pieces <= 1) {
-        response.set_content(std::string(file.begin(), file.end()), BINARY);
-        return;
-    }
-    const std::size_t piece = (file.size() + settings.pieces - 1) / settings.pieces;
+    const std::size_t pieces = static_cast<std::size_t>(std::max(settings.pieces, 1));
+    const std::size_t piece = std::max<std::size_t>((file->size() + pieces - 1) / pieces, 1);
     response.set_content_provider(
-            file.size(), BINARY,
+            file->size(), BINARY,
             [file, piece, pause = settings.pause](std::size_t offset, std::size_t,
                                                   httplib::DataSink& sink) {
-                const std::size_t length = std::min(piece, file.size() - offset);
-                sink.write(AsChars(file) + offset, length);
-                if (offset + length < file.size()) {
+                const std::size_t length = std::min(piece, file->size() - offset);
+                sink.write(AsChars(*file) + offset, length);
+                if (offset + length < file->size()) {
                     std::this_thread::sleep_for(pause);
                 }
                 return true;
             });
 }
 
-void ContentServer::SendStalling(const std::vector<uint8_t>& file, httplib::Response& response) {
+void ContentServer::SendStalling(const File& file, httplib::Response& response) {
     response.set_content_provider(
-            file.size(), BINARY,
+            file->size(), BINARY,
             [this, file](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                 if (offset == 0) {
-                    sink.write(AsChars(file), file.size() / 2);
+                    sink.write(AsChars(*file), file->size() / 2);
                     return true;
                 }
                 WaitForRelease();

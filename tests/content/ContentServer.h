@@ -42,6 +42,8 @@ public:
         RedirectToFile,
     };
 
+    using Files = std::map<std::string, std::vector<uint8_t>>;
+
     ContentServer();
     ~ContentServer();
     ContentServer(const ContentServer&) = delete;
@@ -51,7 +53,7 @@ public:
     void Stop();
     std::string Url() const;
 
-    void SetFiles(std::map<std::string, std::vector<uint8_t>> files);
+    void SetFiles(Files files);
     void SetFault(Fault fault);
     // Sends every body in this many pieces with a pause after each but the last.
     void SetPacing(int pieces, std::chrono::milliseconds pause);
@@ -61,19 +63,20 @@ public:
     int RequestCount(const std::string& path) const;
 
 private:
+    using File = std::shared_ptr<const std::vector<uint8_t>>;
+
     struct Settings {
-        std::map<std::string, std::vector<uint8_t>> files;
+        std::shared_ptr<const Files> files = std::make_shared<const Files>();
         Fault fault = Fault::None;
         int pieces = 1;
         std::chrono::milliseconds pause{0};
     };
 
     void Answer(const httplib::Request& request, httplib::Response& response);
-    void AnswerWithFault(const Settings& settings, const std::vector<uint8_t>& file,
-                         const std::string& name, httplib::Response& response);
-    void SendPaced(const Settings& settings, const std::vector<uint8_t>& file,
-                   httplib::Response& response);
-    void SendStalling(const std::vector<uint8_t>& file, httplib::Response& response);
+    void AnswerWithFault(const Settings& settings, const File& file, const std::string& name,
+                         httplib::Response& response);
+    void SendPaced(const Settings& settings, const File& file, httplib::Response& response);
+    void SendStalling(const File& file, httplib::Response& response);
     void WaitForRelease();
 
     mutable std::mutex mutex_;
