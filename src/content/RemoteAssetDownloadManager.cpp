@@ -113,6 +113,17 @@ void RemoteAssetDownloadManager::QueueError(ErrorCallback onError, std::string c
     }
 }
 
+template <typename Callback>
+void RemoteAssetDownloadManager::RunGuarded(Callback&& callback) {
+    // One failing caller must not cost the others their notifications, which are already off
+    // the queues.
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        GetWorld().GetLog().Error(std::string("A download callback failed: ") + error.what());
+    }
+}
+
 void RemoteAssetDownloadManager::DispatchCallbacks() {
     // Both queues are taken before any callback runs, so that whatever a callback queues, an
     // error included, waits for the next frame.
@@ -123,17 +134,6 @@ void RemoteAssetDownloadManager::DispatchCallbacks() {
     }
     for (const auto& [callback, contentKey] : errors) {
         RunGuarded([&] { callback(contentKey); });
-    }
-}
-
-template <typename Callback>
-void RemoteAssetDownloadManager::RunGuarded(Callback&& callback) {
-    // One failing caller must not cost the others their notifications, which are already off
-    // the queues.
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        GetWorld().GetLog().Error(std::string("A download callback failed: ") + error.what());
     }
 }
 

@@ -214,6 +214,19 @@ TEST_F(DispatchTest, AnErrorQueuedByACompletionCallbackWaitsForTheNextFrame) {
     EXPECT_THAT(journal, ElementsAre("complete Tiger@1", "complete T-34@2", "error Unknown@2"));
 }
 
+TEST_F(DispatchTest, ACallbackThatThrowsCostsTheOthersNothing) {
+    startFrame = Frame();
+    world.manager->DownloadAsync<TestVehicle>(
+            "Tiger", [](TestVehicle&) { throw std::runtime_error("caller bug"); }, nullptr,
+            nullptr);
+    Download("T-34");
+    Download("Unknown");
+    world.headless.Step();
+
+    EXPECT_THAT(journal, ElementsAre("complete T-34@1", "error Unknown@1"));
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "A download callback failed: caller bug"));
+}
+
 TEST_F(DispatchTest, SizeQueriesAnswerExactlyOnceWithTheKey) {
     const struct {
         const char* key;
