@@ -205,23 +205,8 @@ void ContentDelivery::AdvanceSize(PendingSize& pending) {
 
 void ContentDelivery::AdvanceLoad(PendingLoad& pending) {
     if (!pending.fetch) {
-        if (finishedCatalogueReads_ < pending.awaitedCatalogueReads) {
-            return;
-        }
-        const ContentCatalogue::Entry* entry = CatalogueEntry(*pending.operation, pending.key);
-        if (entry == nullptr) {
-            return;
-        }
-        if (DesignOf(pending.key) == nullptr) {
-            Fail(*pending.operation, pending.key, "the key names no vehicle of the game");
-            return;
-        }
-        if (const std::optional<std::vector<uint8_t>> bytes = cache_.ReadVerified(*entry)) {
-            Load(pending, *entry, *bytes);
-            return;
-        }
-        pending.fetch = FetchOf(*entry);
-        pending.operation->AddDependency(pending.fetch->progress);
+        BeginLoad(pending);
+        return;
     }
     const PackageFetch& fetch = *pending.fetch;
     if (!fetch.progress->IsDone()) {
@@ -239,28 +224,43 @@ void ContentDelivery::AdvanceLoad(PendingLoad& pending) {
     Load(pending, fetch.entry, *bytes);
 }
 
+void ContentDelivery::BeginLoad(PendingLoad& pending) {
+    if (finishedCatalogueReads_ < pending.awaitedCatalogueReads) {
+        return;
+    }
+    const ContentCatalogue::Entry* listed = CatalogueEntry(*pending.operation, pending.key);
+    if (listed == nullptr) {
+        return;
+    }
+    // A copy: a failure drops the catalogue the entry lives in.
+    const ContentCatalogue::Entry entry = *listed;
+    if (DesignOf(pending.key) == nullptr) {
+        Fail(*pending.operation, pending.key, "the key names no vehicle of the game");
+        return;
+    }
+    if (const std::optional<std::vector<uint8_t>> bytes = cache_.ReadVerified(entry)) {
+        Load(pending, entry, *bytes);
+        return;
+    }
+    pending.fetch = FetchOf(entry);
+    pending.operation->AddDependency(pending.fetch->progress);
+}
+
 void ContentDelivery::Load(PendingLoad& pending, const ContentCatalogue::Entry& entry,
                            const std::vector<uint8_t>& bytes) {
     if (const LoadedAsset* asset = FindAsset(entry)) {
         pending.operation->Succeed(*asset->root);
         return;
     }
-    const VehicleGameDesign& design = *DesignOf(pending.key);
-    std::optional<ContentPackage> package;
-    std::vector<std::string> problems;
-    try {
-        package = ContentPackageLoader::Load(bytes);
-        problems = ContentValidator::ValidatePackage(*package, design);
-    } catch (const ContentFormatError& error) {
-        problems.push_back(error.what());
-    }
-    if (!problems.empty()) {
+    std::string problem;
+    const std::optional<ContentPackage> package =
+            CheckedPackage(bytes, *DesignOf(pending.key), problem);
+    if (!package) {
         cache_.Remove(entry);
         Fail(*pending.operation, pending.key,
-             "the package cannot be used and was deleted from the cache: " + Joined(problems));
+             "the package cannot be used and was deleted from the cache: " + problem);
         return;
     }
-    std::string problem;
     std::unique_ptr<engine::GameObject> root = BuildTemplateRoot(*package, problem);
     if (root == nullptr) {
         Fail(*pending.operation, pending.key, problem);
@@ -269,6 +269,19 @@ void ContentDelivery::Load(PendingLoad& pending, const ContentCatalogue::Entry& 
     assets_.push_back(
             std::make_unique<LoadedAsset>(LoadedAsset{pending.key, entry.sha256, std::move(root)}));
     pending.operation->Succeed(*assets_.back()->root);
+}
+
+std::optional<ContentPackage> ContentDelivery::CheckedPackage(const std::vector<uint8_t>& bytes,
+                                                              const VehicleGameDesign& design,
+                                                              std::string& problem) {
+    try {
+        ContentPackage package = ContentPackageLoader::Load(bytes);
+        problem = Joined(ContentValidator::ValidatePackage(package, design));
+        return problem.empty() ? std::optional(std::move(package)) : std::nullopt;
+    } catch (const ContentFormatError& error) {
+        problem = error.what();
+        return std::nullopt;
+    }
 }
 
 std::unique_ptr<engine::GameObject> ContentDelivery::BuildTemplateRoot(

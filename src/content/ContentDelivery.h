@@ -91,8 +91,16 @@ private:
     void FinishFetch(PackageFetch& fetch);
     void AdvanceSize(PendingSize& pending);
     void AdvanceLoad(PendingLoad& pending);
+    // Once the catalogue is there: loads the package from the cache, or starts its download.
+    void BeginLoad(PendingLoad& pending);
     void Load(PendingLoad& pending, const ContentCatalogue::Entry& entry,
               const std::vector<uint8_t>& bytes);
+    // The loaded package when it fits the vehicle's design; otherwise nothing, and the problem.
+    static std::optional<ContentPackage> CheckedPackage(const std::vector<uint8_t>& bytes,
+                                                        const VehicleGameDesign& design,
+                                                        std::string& problem);
+    // The root of the package's template, carrying its recipe; nullptr and the problem when
+    // the factory fails.
     std::unique_ptr<engine::GameObject> BuildTemplateRoot(const ContentPackage& package,
                                                           std::string& problem) const;
     std::shared_ptr<PackageFetch> FetchOf(const ContentCatalogue::Entry& entry);

@@ -67,18 +67,27 @@ std::shared_ptr<const ContentTransfer> ContentTransport::Start(const std::string
     active->lastActivity = std::chrono::steady_clock::now();
     std::shared_ptr<const ContentTransfer> transfer = active->transfer;
     if (!IsSupportedUrl(url)) {
-        active->transfer->state_ = ContentTransfer::State::Failed;
-        active->transfer->problem_ = "not an http, https or file URL";
+        MarkDone(*active->transfer, "not an http, https or file URL");
         return transfer;
     }
-    CURL* easy = curl_easy_init();
-    if (easy == nullptr) {
-        active->transfer->state_ = ContentTransfer::State::Failed;
-        active->transfer->problem_ = "libcurl could not make a transfer";
+    active->easy = curl_easy_init();
+    if (active->easy == nullptr) {
+        MarkDone(*active->transfer, "libcurl could not make a transfer");
         return transfer;
     }
-    active->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    Configure(*active);
+    if (curl_multi_add_handle(multi_, active->easy) != CURLM_OK) {
+        curl_easy_cleanup(active->easy);
+        MarkDone(*active->transfer, "libcurl could not queue the transfer");
+        return transfer;
+    }
+    active_.push_back(std::move(active));
+    return transfer;
+}
+
+void ContentTransport::Configure(Active& active) const {
+    CURL* easy = active.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, active.transfer->Url().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -87,22 +96,14 @@ std::shared_ptr<const ContentTransfer> ContentTransport::Start(const std::string
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts_.connect.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(size.bytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(active.size.bytes));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tankyard");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorBuffer.data());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &ContentTransport::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ContentTransport::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, active.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
-        active->transfer->state_ = ContentTransfer::State::Failed;
-        active->transfer->problem_ = "libcurl could not queue the transfer";
-        return transfer;
-    }
-    active_.push_back(std::move(active));
-    return transfer;
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
 }
 
 void ContentTransport::Poll() {
@@ -170,39 +171,48 @@ bool ContentTransport::AcceptsDeclaredLength(Active& active) {
 }
 
 void ContentTransport::Finish(Active& active, int curlCode) {
-    ContentTransfer& transfer = *active.transfer;
+    MarkDone(*active.transfer, ProblemOf(active, curlCode));
+}
+
+std::string ContentTransport::ProblemOf(const Active& active, int curlCode) {
     long status = 0;
     curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &status);
     const auto code = static_cast<CURLcode>(curlCode);
-    std::string problem;
+    const uint64_t received = active.transfer->BytesReceived();
     if (!active.abortReason.empty()) {
-        problem = active.abortReason;
-    } else if (code == CURLE_HTTP_RETURNED_ERROR ||
-               (code == CURLE_OK && status != 0 && status != 200)) {
-        problem = "HTTP " + std::to_string(status);
-    } else if (code == CURLE_FILESIZE_EXCEEDED) {
-        problem = "body is longer than " + std::to_string(active.size.bytes) + " bytes";
-    } else if (code != CURLE_OK) {
-        problem = curl_easy_strerror(code);
-        if (active.errorBuffer[0] != '\0') {
-            problem += std::string(" (") + active.errorBuffer.data() + ")";
-        }
-    } else if (active.size.rule == BodySize::Rule::Exactly &&
-               transfer.bytesReceived_ != active.size.bytes) {
-        problem = "body ended after " + std::to_string(transfer.bytesReceived_) + " of " +
-                  std::to_string(active.size.bytes) + " bytes";
+        return active.abortReason;
     }
-    transfer.problem_ = problem;
+    // File transfers have no status; an http one that ends without an error has one below 400.
+    if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status != 0 && status != 200)) {
+        return "HTTP " + std::to_string(status);
+    }
+    if (code == CURLE_FILESIZE_EXCEEDED) {
+        return "body is longer than " + std::to_string(active.size.bytes) + " bytes";
+    }
+    if (code != CURLE_OK) {
+        const std::string detail = active.errorBuffer[0] != '\0'
+                                           ? std::string(" (") + active.errorBuffer.data() + ")"
+                                           : std::string();
+        return curl_easy_strerror(code) + detail;
+    }
+    if (active.size.rule == BodySize::Rule::Exactly && received != active.size.bytes) {
+        return "body ended after " + std::to_string(received) + " of " +
+               std::to_string(active.size.bytes) + " bytes";
+    }
+    return {};
+}
+
+void ContentTransport::MarkDone(ContentTransfer& transfer, std::string problem) {
     transfer.state_ =
             problem.empty() ? ContentTransfer::State::Succeeded : ContentTransfer::State::Failed;
+    transfer.problem_ = std::move(problem);
 }
 
 void ContentTransport::FailStalled(std::chrono::steady_clock::time_point now) {
     for (const auto& active : active_) {
         if (!active->transfer->IsDone() && now - active->lastActivity > timeouts_.stall) {
-            active->transfer->problem_ =
-                    "no data for " + std::to_string(timeouts_.stall.count()) + " ms";
-            active->transfer->state_ = ContentTransfer::State::Failed;
+            MarkDone(*active->transfer,
+                     "no data for " + std::to_string(timeouts_.stall.count()) + " ms");
         }
     }
 }
@@ -210,8 +220,7 @@ void ContentTransport::FailStalled(std::chrono::steady_clock::time_point now) {
 void ContentTransport::Remove(std::size_t index) {
     Active& active = *active_[index];
     if (!active.transfer->IsDone()) {
-        active.transfer->problem_ = "cancelled";
-        active.transfer->state_ = ContentTransfer::State::Failed;
+        MarkDone(*active.transfer, "cancelled");
     }
     curl_multi_remove_handle(multi_, active.easy);
     curl_easy_cleanup(active.easy);

@@ -65,7 +65,12 @@ private:
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* active);
     static bool AcceptsDeclaredLength(Active& active);
 
+    void Configure(Active& active) const;
     void Finish(Active& active, int curlCode);
+    // What went wrong with a finished transfer; empty when nothing did.
+    static std::string ProblemOf(const Active& active, int curlCode);
+    // Succeeded without a problem, failed with one.
+    static void MarkDone(ContentTransfer& transfer, std::string problem);
     void FailStalled(std::chrono::steady_clock::time_point now);
     void Remove(std::size_t index);
 
