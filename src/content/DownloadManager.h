@@ -19,8 +19,9 @@ namespace tankyard {
 // and the download and load of a key's content as an object template. It lives in the start-up
 // scene; other scenes find it with Instance.
 //
-// Every callback runs on the main thread, in a later call than the request unless the answer
-// is known at once (a size query of content on the device answers inside the call). Each may
+// Every callback runs on the main thread. A size answer may come inside the request's own call
+// when it is known at once (a key that has no content fails at once), so a caller must be
+// ready for it before asking; download results always come in a later frame. Each callback may
 // be empty.
 class DownloadManager : public engine::Component {
 public:
