@@ -23,6 +23,11 @@ if(TANKYARD_BUILD_TESTS)
   include(GoogleTest)
 endif()
 
+# The loopback content server of the content tests and benchmarks.
+if(TANKYARD_BUILD_TESTS OR TANKYARD_BUILD_BENCHMARKS)
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
+
 if(TANKYARD_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()

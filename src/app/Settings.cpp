@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentTransport.h"
+
 namespace tankyard {
 namespace {
 
@@ -86,6 +88,22 @@ Rule TextRule(std::string key, std::string Settings::Values::*field) {
     return {std::move(key), read, write};
 }
 
+// Empty, or a URL the content transport can fetch from.
+Rule ContentUrlRule(std::string key, std::string Settings::Values::*field) {
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (!value.is_string() || (!value.get<std::string>().empty() &&
+                                   !ContentTransport::IsSupportedUrl(value.get<std::string>()))) {
+            return std::string("an http, https or file URL, or \"\" for the installed content");
+        }
+        values.*field = value.get<std::string>();
+        return std::nullopt;
+    };
+    auto write = [=](const Settings::Values& values) {
+        return Json(values.*field);
+    };
+    return {std::move(key), read, write};
+}
+
 const std::vector<Rule>& Rules() {
     using V = Settings::Values;
     static const std::vector<Rule> rules = {
@@ -98,6 +116,7 @@ const std::vector<Rule>& Rules() {
                        "a number of seconds above 0 and at most 1"),
             TextRule("attribution_developer_key", &V::attributionDeveloperKey),
             TextRule("attribution_callback_object", &V::attributionCallbackObject),
+            ContentUrlRule("content_url", &V::contentUrl),
     };
     return rules;
 }

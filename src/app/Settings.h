@@ -24,6 +24,9 @@ public:
         // The attribution service's account values: secrets, never logged.
         std::string attributionDeveloperKey;
         std::string attributionCallbackObject;
+        // Where vehicle content is downloaded from: an http, https or file URL of a folder with
+        // catalogue.json; empty for the packages installed with the game.
+        std::string contentUrl;
     };
 
     struct LoadResult;
@@ -41,6 +44,7 @@ public:
     const std::string& AttributionCallbackObject() const {
         return values.attributionCallbackObject;
     }
+    const std::string& ContentUrl() const { return values.contentUrl; }
 
     // Reads the settings from the given JSON text. Each problem becomes one message that names
     // `source` (the file), the key and what was expected; the affected key keeps its default.

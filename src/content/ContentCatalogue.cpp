@@ -5,6 +5,7 @@
 
 #include "content/ContentFormat.h"
 #include "content/ContentFormatError.h"
+#include "content/Sha256.h"
 
 namespace tankyard {
 namespace {
@@ -17,12 +18,6 @@ namespace {
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name.front() != '.' &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
-}
-
-bool IsSha256Hex(const std::string& text) {
-    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
 }
 
 std::string Text(const nlohmann::json& entry, const char* field, std::size_t index) {
@@ -54,7 +49,7 @@ ContentCatalogue::Entry ReadEntry(const nlohmann::json& json, std::size_t index)
         Fail("package \"" + entry.key + "\" names the file \"" + entry.file +
              "\", which is not a plain file name");
     }
-    if (!IsSha256Hex(entry.sha256)) {
+    if (!Sha256::IsHexDigest(entry.sha256)) {
         Fail("package \"" + entry.key + "\" has a SHA-256 that is not 64 lower-case hex digits");
     }
     return entry;

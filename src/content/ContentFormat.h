@@ -35,6 +35,8 @@ struct ContentFormat {
     // Our packages stay below 1 MB; anything far beyond that is not one of ours and is refused
     // before it is read into memory.
     static constexpr std::size_t MAX_PACKAGE_BYTES = 64u * 1024u * 1024u;
+    // A catalogue lists a handful of packages in a few hundred bytes each.
+    static constexpr std::size_t MAX_CATALOGUE_BYTES = 1024u * 1024u;
     // The first three sets are "nothing built", "under construction" and "finished".
     static constexpr std::size_t MIN_STAGE_SETS = 3;
 };

@@ -19,6 +19,10 @@ public:
         : package_(package), design_(design) {}
 
     std::vector<std::string> Check() {
+        if (package_.nodes[package_.root].name != ContentFormat::ROOT_NODE_NAME) {
+            problems_.push_back("root node is named \"" + package_.nodes[package_.root].name +
+                                "\", expected \"Vehicle\"");
+        }
         if (package_.vehicleType != design_.VehicleType()) {
             problems_.push_back("package holds the vehicle type " +
                                 std::string(VehicleTypeName(package_.vehicleType)) + ", expected " +

@@ -18,10 +18,11 @@ class ContentValidator {
 public:
     ContentValidator() = delete;
 
-    // A loaded package against its vehicle's design: exactly the design's part ids, each part of
-    // the vehicle's type, every rendering part with its stage material sets (the set under
-    // construction exposing "_Progress" and "_GlowStrength") and its dissolve range, and every
-    // aggregate with sub-parts of its own id and type.
+    // A loaded package against its vehicle's design: a root named "Vehicle" of the design's
+    // vehicle type, exactly the design's part ids, each part of the vehicle's type, every
+    // rendering part with its stage material sets (the set under construction exposing
+    // "_Progress" and "_GlowStrength") and its dissolve range, and every aggregate with sub-parts
+    // of its own id and type.
     static std::vector<std::string> ValidatePackage(const ContentPackage& package,
                                                     const VehicleGameDesign& design);
 

@@ -201,6 +201,11 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
                  PartNode(json, 0)["extras"].erase("minDissolve");
              }),
              "part 1 (Transmission) node \"Transmission\" has no dissolve range"},
+            {"a root not named Vehicle", EditJson([](nlohmann::json& json) {
+                 const int root = json["scenes"][0]["nodes"][0];
+                 json["nodes"][root]["name"] = "Tank";
+             }),
+             "root node is named \"Tank\", expected \"Vehicle\""},
             {"a construction material without glow", EditJson([](nlohmann::json& json) {
                  for (nlohmann::json& material : json["materials"]) {
                      if (material["extras"]["shader"] == "dissolve") {
