@@ -1,5 +1,8 @@
 #include "design/VehiclePartGameDesign.h"
 
+#include <algorithm>
+#include <ranges>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -27,7 +30,8 @@ VehiclePartGameDesign::VehiclePartGameDesign(
       UpgradeCosts(std::move(upgradeCosts)),
       Requirements(std::move(requirements)),
       RequirementsText(requirementsText ? std::move(*requirementsText) : ComposeRequirementsText()),
-      BuildCosts(CalculateBuildCosts(start, increment, stepIncrease, step)) {}
+      BuildCosts(CalculateBuildCosts(start, increment, stepIncrease, step)),
+      runningSums_(SumBuildCosts(Name, BuildCosts)) {}
 
 std::vector<BigNumber> VehiclePartGameDesign::CalculateBuildCosts(const BigNumber& start,
                                                                   const BigNumber& increment,
@@ -64,6 +68,59 @@ std::string VehiclePartGameDesign::ComposeRequirementsText() const {
         text += part->Name;
     }
     return text;
+}
+
+VehiclePartGameDesign::RunningSums VehiclePartGameDesign::SumBuildCosts(
+        const std::string& name, const std::vector<BigNumber>& buildCosts) {
+    BigInteger total;
+    for (const BigNumber& cost : buildCosts) {
+        if (cost < BigNumber::ZERO()) {
+            throw std::invalid_argument("VehiclePartGameDesign :: " + name +
+                                        " has the negative stage price " + cost.ToString());
+        }
+        total += cost.Value();
+    }
+    RunningSums sums{std::max<std::size_t>(mpz_size(total.get_mpz_t()), 1), {}};
+    sums.limbs.resize((buildCosts.size() + 1) * sums.limbsPerSum);
+    BigInteger running;
+    for (std::size_t k = 0; k < buildCosts.size(); ++k) {
+        running += buildCosts[k].Value();
+        // The limbs above a smaller sum's own stay zero from the resize.
+        std::copy_n(mpz_limbs_read(running.get_mpz_t()), mpz_size(running.get_mpz_t()),
+                    sums.limbs.begin() + static_cast<std::ptrdiff_t>((k + 1) * sums.limbsPerSum));
+    }
+    return sums;
+}
+
+mpz_srcptr VehiclePartGameDesign::RunningSum(std::size_t k, mpz_ptr view) const {
+    return mpz_roinit_n(view, runningSums_.limbs.data() + k * runningSums_.limbsPerSum,
+                        static_cast<mp_size_t>(runningSums_.limbsPerSum));
+}
+
+BigNumber VehiclePartGameDesign::BuildCostSum(std::size_t first, std::size_t count) const {
+    const std::size_t start = std::min(first, BuildCosts.size());
+    const std::size_t end = start + std::min(count, BuildCosts.size() - start);
+    mpz_t endView;
+    mpz_t startView;
+    BigInteger sum;
+    mpz_sub(sum.get_mpz_t(), RunningSum(end, endView), RunningSum(start, startView));
+    return BigNumber(std::move(sum), IgnorePrecision::Yes);
+}
+
+std::size_t VehiclePartGameDesign::AffordableBuildCostCount(std::size_t first,
+                                                            const BigNumber& money) const {
+    const std::size_t start = std::min(first, BuildCosts.size());
+    // A run of prices from start to end is affordable while the running sum at end stays within
+    // the money plus the running sum at start, so one addition serves every comparison.
+    mpz_t startView;
+    BigInteger limit;
+    mpz_add(limit.get_mpz_t(), money.Value().get_mpz_t(), RunningSum(start, startView));
+    const auto ends = std::views::iota(start + 1, BuildCosts.size() + 1);
+    const auto firstUnaffordable = std::ranges::partition_point(ends, [&](std::size_t end) {
+        mpz_t endView;
+        return mpz_cmp(RunningSum(end, endView), limit.get_mpz_t()) <= 0;
+    });
+    return static_cast<std::size_t>(firstUnaffordable - ends.begin());
 }
 
 }  // namespace tankyard

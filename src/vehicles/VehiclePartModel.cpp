@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "design/GameDesign.h"
-#include "numbers/BigInteger.h"
 
 namespace tankyard {
 
@@ -74,40 +72,21 @@ BigNumber VehiclePartModel::CalculateNextStageProduction() const {
 }
 
 std::size_t VehiclePartModel::FirstUnbuiltIndex() const {
-    return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(stage_, 0)), 0,
-                                   design_->BuildCosts.size());
+    return static_cast<std::size_t>(std::max(stage_, 0));
 }
 
 BigNumber VehiclePartModel::CalculateBuildCost(int32_t amount) const {
-    const auto& costs = design_->BuildCosts;
-    const std::size_t first = FirstUnbuiltIndex();
-    const std::size_t count =
-            std::min(costs.size() - first, static_cast<std::size_t>(std::max(amount, 0)));
-    // Summing the stored integers in place spares an allocation per stage; the sum is exact
-    // either way.
-    BigInteger total;
-    for (std::size_t i = first; i < first + count; ++i)
-        total += costs[i].Value();
-    return BigNumber(std::move(total), IgnorePrecision::Yes);
+    return design_->BuildCostSum(FirstUnbuiltIndex(),
+                                 static_cast<std::size_t>(std::max(amount, 0)));
 }
 
 int32_t VehiclePartModel::CalculateBuildAmount(BigNumber& money) const {
-    const auto& costs = design_->BuildCosts;
-    const BigInteger& available = money.Value();
-    BigInteger running;
-    int32_t count = 0;
-    for (std::size_t i = FirstUnbuiltIndex(); i < costs.size(); ++i) {
-        running += costs[i].Value();
-        if (running > available) {
-            if (count > 0)
-                running -= costs[i].Value();
-            money = BigNumber(std::move(running), IgnorePrecision::Yes);
-            return count;
-        }
-        ++count;
-    }
-    money = BigNumber(std::move(running), IgnorePrecision::Yes);
-    return count;
+    const std::size_t first = FirstUnbuiltIndex();
+    const std::size_t count = design_->AffordableBuildCostCount(first, money);
+    // With not even one stage affordable, the price of that one is what the shop shows as the
+    // price to reach; a finished part has none and leaves 0.
+    money = design_->BuildCostSum(first, std::max<std::size_t>(count, 1));
+    return static_cast<int32_t>(count);
 }
 
 }  // namespace tankyard

@@ -60,17 +60,18 @@ public:
     // The part's total production after one more stage; zero once the part is finished.
     [[nodiscard]] BigNumber CalculateNextStageProduction() const;
 
-    // The price of the next amount stages, or of all that remain when fewer do.
+    // The price of the next amount stages, or of all that remain when fewer do. Constant time.
     [[nodiscard]] BigNumber CalculateBuildCost(int32_t amount) const;
 
     // How many of the next stages money pays for in a row. On return money holds their price;
-    // when not even one is affordable it holds the price of that one stage instead.
+    // when not even one is affordable it holds the price of that one stage instead. Logarithmic
+    // in the stages left.
     int32_t CalculateBuildAmount(BigNumber& money) const;
 
 private:
     [[nodiscard]] BigNumber ProductionAt(int32_t stage) const;
-    // Index of the first stage price still to pay, kept inside the price list even for a stage
-    // beyond the design's count.
+    // Index of the first stage price still to pay; a stage below 0 counts as 0, and the design
+    // cuts any range that runs past its last price, so a stage beyond the count buys nothing.
     [[nodiscard]] std::size_t FirstUnbuiltIndex() const;
 
     const VehiclePartGameDesign* design_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,78 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StagePriceRule, ZeroStepWithIncreaseStepsAtEveryStage) {
     const VehiclePartGameDesign part = MakePart({"", "1", "0", "2", "0", 4, {}});
     EXPECT_EQ(part.BuildCosts, (std::vector<BigNumber>{1, 3, 5, 7}));
+}
+
+TEST(StagePriceRule, RejectsNegativePrices) {
+    // The build shop finds affordable stages by a binary search over the running sums, which
+    // only works while no price takes anything off them.
+    EXPECT_THROW(MakePart({"", "-1", "0", "0", "0", 3, {}}), std::invalid_argument);
+    EXPECT_THROW(MakePart({"", "5", "-1", "0", "0", 10, {}}), std::invalid_argument);
+}
+
+// Parts that show the running sums' edge cases: stages that cost nothing, where a search that
+// stops at the first sum equal to the cash buys too few, and prices of one GMP limb whose sums
+// from the second on need two (10^19 stored fits one limb, 2 * 10^19 does not).
+const VehiclePartGameDesign& FreeFirstStages() {
+    static const VehiclePartGameDesign part = MakePart({"", "0", "0", "1", "1", 6, {}});
+    return part;  // 0, 0, 1, 2, 3, 4
+}
+
+const VehiclePartGameDesign& SumsWiderThanPrices() {
+    static const VehiclePartGameDesign part = MakePart({"", "1", "0", "0", "0", 3, {}});
+    return part;  // 1, 1, 1
+}
+
+TEST(BuildCostSums, AffordableCountIsTheLongestRunWithinTheMoney) {
+    struct Case {
+        const VehiclePartGameDesign& part;
+        std::size_t first;
+        const char* money;
+        std::size_t count;
+    };
+    const Case cases[] = {
+            {FreeFirstStages(), 0, "0", 2},
+            {FreeFirstStages(), 1, "0", 1},
+            {FreeFirstStages(), 0, "-1", 0},
+            {FreeFirstStages(), 2, "0.9999999999999999999", 0},
+            {FreeFirstStages(), 2, "1", 1},
+            {FreeFirstStages(), 0, "10", 6},
+            {FreeFirstStages(), 6, "5", 0},
+            {FreeFirstStages(), 9, "5", 0},
+            {SumsWiderThanPrices(), 0, "1.9999999999999999999", 1},
+            {SumsWiderThanPrices(), 0, "2", 2},
+            {SumsWiderThanPrices(), 1, "0.9999999999999999999", 0},
+            {SumsWiderThanPrices(), 1, "2", 2},
+            {SumsWiderThanPrices(), 0, "10000000000000000000000000000000000000000", 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.part.AffordableBuildCostCount(c.first, BigNumber(std::string_view(c.money))),
+                  c.count)
+                << "first " << c.first << " money " << c.money;
+    }
+}
+
+TEST(BuildCostSums, SumIsExactAndCutAtTheLastPrice) {
+    struct Case {
+        const VehiclePartGameDesign& part;
+        std::size_t first;
+        std::size_t count;
+        BigNumber sum;
+    };
+    const Case cases[] = {
+            {FreeFirstStages(), 0, 6, 10},
+            {FreeFirstStages(), 0, 2, 0},
+            {FreeFirstStages(), 2, 3, 6},
+            {FreeFirstStages(), 4, 100, 7},
+            {FreeFirstStages(), 7, 1, 0},
+            {SumsWiderThanPrices(), 0, 3, 3},
+            {SumsWiderThanPrices(), 1, 1, 1},
+            {SumsWiderThanPrices(), 1, std::numeric_limits<std::size_t>::max(), 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.part.BuildCostSum(c.first, c.count), c.sum)
+                << "first " << c.first << " count " << c.count;
+    }
 }
 
 TEST(RequirementsText, ComposedFromTheMapInInsertionOrder) {

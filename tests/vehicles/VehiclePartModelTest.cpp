@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "design/GameDesign.h"
+#include "vehicles/StepByStepPrices.h"
 
 namespace tankyard {
 namespace {
@@ -162,6 +167,98 @@ TEST(VehiclePartModel, ResetProgressClearsStageProgressAndUpgrade) {
     EXPECT_EQ(engine.UpgradeLevel(), 0);
     EXPECT_EQ(engine.Production(), BigNumber(0));
 }
+
+// The prices of every built-in part, compared with their step-by-step definition. The cash lies
+// on and around the sums the shop has to tell apart: a sum exactly, the smallest step and a whole
+// unit either side of it, nothing, a debt and more than any vehicle costs.
+class PricesOfEveryPart : public testing::TestWithParam<VehicleType> {};
+
+constexpr int32_t INT32_LOWEST = std::numeric_limits<int32_t>::min();
+constexpr int32_t INT32_HIGHEST = std::numeric_limits<int32_t>::max();
+
+// Before the first stage, the first few, a spread of the middle, the last few, and beyond the
+// count as a damaged save could hold.
+std::vector<int32_t> StagesToCompare(int32_t stagesCount, int32_t id) {
+    return {INT32_LOWEST,
+            -1,
+            0,
+            1,
+            2,
+            stagesCount / 3,
+            stagesCount / 2 + 1,
+            (id * 7919) % stagesCount,
+            stagesCount - 2,
+            stagesCount - 1,
+            stagesCount,
+            stagesCount + 1,
+            INT32_HIGHEST};
+}
+
+// Purchase sizes from one stage to all that are left.
+std::set<int32_t> AmountsUpTo(int32_t left) {
+    std::set<int32_t> amounts;
+    for (const int32_t amount : {1, 2, 3, 10, 100, left / 2, left - 1, left}) {
+        if (amount >= 1 && amount <= left)
+            amounts.insert(amount);
+    }
+    return amounts;
+}
+
+std::vector<BigNumber> CashAround(const BigNumber& sum) {
+    const BigNumber smallestStep(BigInteger(1), IgnorePrecision::Yes);
+    return {sum, sum - smallestStep, sum + smallestStep, sum - 1, sum + 1};
+}
+
+const BigNumber& MoreThanAnyVehicleCosts() {
+    static const BigNumber cash(BigInteger("1" + std::string(100, '0')));
+    return cash;
+}
+
+void ExpectBuildCostAsStepByStep(const VehiclePartModel& part, int32_t amount) {
+    EXPECT_EQ(part.CalculateBuildCost(amount).Value(), StepByStepBuildCost(part, amount).Value())
+            << "amount " << amount;
+}
+
+void ExpectBuildAmountAsStepByStep(const VehiclePartModel& part, const BigNumber& cash) {
+    BigNumber money = cash;
+    BigNumber expectedMoney = cash;
+    const int32_t expectedAmount = StepByStepBuildAmount(part, expectedMoney);
+    EXPECT_EQ(part.CalculateBuildAmount(money), expectedAmount)
+            << "stored cash " << cash.Value().get_str();
+    EXPECT_EQ(money.Value(), expectedMoney.Value()) << "stored cash " << cash.Value().get_str();
+}
+
+TEST_P(PricesOfEveryPart, EqualTheirStepByStepDefinition) {
+    const auto& parts = GameDesign::VEHICLES_BY_TYPE().at(GetParam())->Parts();
+    for (int32_t id = 1; id <= static_cast<int32_t>(parts.size()); ++id) {
+        VehiclePartModel part(id, GetParam());
+        for (const int32_t stage : StagesToCompare(part.StagesCount(), id)) {
+            SCOPED_TRACE(part.Name() + " at stage " + std::to_string(stage));
+            part.SetStage(stage);
+            const auto left = static_cast<int32_t>(part.PartGameDesign().BuildCosts.size() -
+                                                   StepByStepFirstUnbuilt(part));
+            std::vector<BigNumber> cash = {BigNumber(0), BigNumber(-1), MoreThanAnyVehicleCosts()};
+            for (const int32_t amount : AmountsUpTo(left)) {
+                ExpectBuildCostAsStepByStep(part, amount);
+                const std::vector<BigNumber> around = CashAround(StepByStepBuildCost(part, amount));
+                cash.insert(cash.end(), around.begin(), around.end());
+            }
+            for (const int32_t amount : {INT32_LOWEST, -1, 0, left + 1, INT32_HIGHEST})
+                ExpectBuildCostAsStepByStep(part, amount);
+            for (const BigNumber& money : cash)
+                ExpectBuildAmountAsStepByStep(part, money);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVehicles, PricesOfEveryPart,
+                         testing::Values(VehicleType::TIGER, VehicleType::T34, VehicleType::SHERMAN,
+                                         VehicleType::STUG3),
+                         [](const testing::TestParamInfo<VehicleType>& info) {
+                             return std::string(VehicleTypeName(info.param));
+                         });
 
 }  // namespace
 }  // namespace tankyard
