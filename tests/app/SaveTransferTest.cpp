@@ -51,7 +51,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 std::vector<std::filesystem::path> Backups(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".backup-") != std::string::npos) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".backup-") != std::string::npos && !name.ends_with(".lock")) {
             found.push_back(entry.path());
         }
     }
@@ -148,6 +149,14 @@ TEST_F(SaveTransferTest, ImportReplacesTheSaveAndKeepsTheOldOneAsBackup) {
     const engine::SqlitePreferenceStore backup(backups[0]);
     EXPECT_EQ(backup.Get("USER_MONEY"), "8000");
     EXPECT_EQ(backup.Get("AUDIO_SETTINGS"), "True;True");
+}
+
+TEST_F(SaveTransferTest, ImportsInOneSecondKeepABackupEach) {
+    const auto file = WriteImport(R"({"USER_MONEY": "1"})");
+    for (int import = 0; import < 3; ++import) {
+        ASSERT_EQ(transfer.RunImport(savePath, file, out, errors), 0) << errors.str();
+    }
+    EXPECT_EQ(Backups(folder.Path()).size(), 2U) << "the first import had no save to keep";
 }
 
 TEST_F(SaveTransferTest, RejectedImportTouchesNothing) {

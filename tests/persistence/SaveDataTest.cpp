@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "persistence/FileSaveBackup.h"
 #include "persistence/MemorySaveBackup.h"
+#include "persistence/SaveKeyCatalogue.h"
 #include "persistence/SaveKeys.h"
 #include "persistence/SaveSamples.h"
 #include "persistence/SaveWorld.h"
@@ -36,6 +38,19 @@ constexpr std::string_view CORRUPTED = "Save file corrupted. Creating new save. 
 
 bool Logged(SaveWorld& world, engine::LogLevel level, std::string_view text) {
     return world.headless.GetLogSink().Contains(level, text);
+}
+
+// The copies a FileSaveBackup made next to the save file.
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with(".lock")) {
+            copies.push_back(entry.path());
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
@@ -164,23 +179,55 @@ TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
     FileSaveBackup backup(file);
-    std::int64_t loadedAt = 0;
     {
         engine::SqlitePreferenceStore store(file);
         store.Set("MONEY", "a lot");
         store.Set("CRYSTALS", "55");
         store.Flush();
         SaveWorld world(store, backup);
-        loadedAt = world.headless.GetClock().UtcNowTicks();
         EXPECT_EQ(world.crystals->Crystals(), 55);
-        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning, backup.BackupFile(loadedAt).string()));
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning,
+                           (folder.Path() / "prefs.sqlite3.damaged-").string()));
     }
-    engine::SqlitePreferenceStore kept(backup.BackupFile(loadedAt));
+    const auto copies = DamagedCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    engine::SqlitePreferenceStore kept(copies[0]);
     EXPECT_EQ(kept.Get("MONEY"), "a lot");
     EXPECT_EQ(kept.Get("CRYSTALS"), "55");
     engine::SqlitePreferenceStore save(file);
     EXPECT_EQ(save.Get("MONEY"), "8000") << "the new save starts from the start balance";
     EXPECT_EQ(save.Get("CRYSTALS"), "55") << "and keeps what loaded before the damage";
+}
+
+TEST(SaveData, SecondDamagedLoadAtTheSameClockTickKeepsACopyOfItsOwn) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.sqlite3";
+    FileSaveBackup backup(file);
+    const Values damagedSaves[] = {
+            {{"CRYSTALS", "55"}, {"MONEY", "a lot"}},
+            {{"PRESTIGE_COUNT", "7"}, {"CLICKER", "1.5Q"}},
+    };
+    for (const Values& damaged : damagedSaves) {
+        engine::SqlitePreferenceStore store(file);
+        store.DeleteAll();
+        Fill(store, damaged);
+        SaveWorld world(store, backup, engine::FakeClock::DEFAULT_START_TICKS);
+    }
+    const auto copies = DamagedCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 2u);
+    const SaveKeyCatalogue catalogue;
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(copies[i].string());
+        engine::MemoryPreferenceStore copy;
+        const engine::SqlitePreferenceStore kept(copies[i]);
+        for (const std::string& key : catalogue.GameKeys()) {
+            if (kept.Has(key)) {
+                copy.Set(key, kept.Get(key));
+            }
+        }
+        copy.Flush();
+        EXPECT_EQ(copy.FlushedValues(), damagedSaves[i]);
+    }
 }
 
 TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
