@@ -64,12 +64,11 @@ int GameApplication::Run() {
 }
 
 int GameApplication::RunSaveCommand() {
-    if (!definition.saveKeyRules) {
-        std::cerr << "save: this build has no save rules\n";
+    if (definition.saveKeys == nullptr) {
+        std::cerr << "save: this build has no save keys\n";
         return 1;
     }
-    const auto rules = definition.saveKeyRules();
-    const SaveTransfer transfer(*rules);
+    const SaveTransfer transfer(*definition.saveKeys);
     if (options.command == LaunchOptions::Command::SaveExport) {
         return transfer.RunExport(paths.SavePath(), std::cout, std::cerr);
     }

@@ -79,11 +79,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-SaveTransfer::SaveTransfer(const SaveKeyRules& rules) : rules(rules) {}
+SaveTransfer::SaveTransfer(const SaveKeyRegistry& keys) : keys(keys) {}
 
 std::string SaveTransfer::Export(const engine::PreferenceStore& store) const {
     Json document = Json::object();
-    for (const auto& key : rules.GameKeys()) {
+    for (const auto& key : keys.Names()) {
         if (store.Has(key)) {
             document[key] = store.Get(key);
         }
@@ -103,15 +103,16 @@ SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const {
         return check;
     }
     for (const auto& [key, value] : document.items()) {
-        if (!rules.IsGameKey(key)) {
+        if (!keys.Knows(key)) {
             check.problems.push_back("\"" + key + "\" is not a key the game writes");
         } else if (!value.is_string()) {
             check.problems.push_back("\"" + key + "\": the value must be a JSON string");
-        } else if (auto problem = rules.ReadBackProblem(key, value.get<std::string>())) {
-            check.problems.push_back("\"" + key + "\": " + *problem);
         } else {
             check.values.emplace(key, value.get<std::string>());
         }
+    }
+    for (const auto& [key, reason] : keys.ReadProblems(check.values)) {
+        check.problems.push_back("\"" + key + "\": " + reason);
     }
     return check;
 }

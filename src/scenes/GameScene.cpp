@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "persistence/SaveData.h"
+#include "scenes/GameSaveKeys.h"
 #include "scenes/UICurrencyTexts.h"
 #include "scenes/UIWindowButton.h"
 #include "services/AnalyticsReporter.h"
@@ -106,7 +107,8 @@ void BuildGameManager(engine::Scene& scene, GameScene::Services services) {
     manager.AddComponent<ProgressController>().SetVehicleModelsManager(&models);
     manager.AddComponent<MoneyController>();
     manager.AddComponent<CrystalsController>();
-    manager.AddComponent<SaveData>(services.preferences, services.damagedSaveBackup);
+    manager.AddComponent<SaveData>(services.preferences, services.damagedSaveBackup,
+                                   GameSaveKeys::Registry());
 }
 
 AudioManager& BuildAudio(engine::Scene& scene) {

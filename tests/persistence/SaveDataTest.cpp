@@ -15,11 +15,11 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "persistence/FileSaveBackup.h"
 #include "persistence/MemorySaveBackup.h"
-#include "persistence/SaveKeyCatalogue.h"
-#include "persistence/SaveKeys.h"
 #include "persistence/SaveSamples.h"
 #include "persistence/SaveWorld.h"
+#include "scenes/GameSaveKeys.h"
 #include "support/TemporaryFolder.h"
+#include "vehicles/VehicleSaveKeys.h"
 
 namespace tankyard {
 namespace {
@@ -29,16 +29,38 @@ using testing::Damage;
 using testing::DAMAGES;
 using testing::Fill;
 using testing::GoodSave;
+using testing::InThisBuild;
 using testing::LOAD_ORDER;
 using testing::NewSave;
 using testing::SaveWorld;
 using testing::Values;
+using testing::WRITE_ORDER;
 
 constexpr std::string_view CORRUPTED = "Save file corrupted. Creating new save. ";
 
 bool Logged(SaveWorld& world, engine::LogLevel level, std::string_view text) {
     return world.headless.GetLogSink().Contains(level, text);
 }
+
+// A store that notes the keys read and written, in order.
+class RecordingStore final : public engine::PreferenceStore {
+public:
+    std::string Get(std::string_view key) const override {
+        reads.emplace_back(key);
+        return store.Get(key);
+    }
+    bool Has(std::string_view key) const override { return store.Has(key); }
+    void Set(std::string_view key, std::string_view value) override {
+        writes.emplace_back(key);
+        store.Set(key, value);
+    }
+    void DeleteAll() override { store.DeleteAll(); }
+    void Flush() override { store.Flush(); }
+
+    engine::MemoryPreferenceStore store;
+    mutable std::vector<std::string> reads;
+    std::vector<std::string> writes;
+};
 
 // The copies a FileSaveBackup made next to the save file.
 std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
@@ -85,6 +107,18 @@ TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
 }
 
+TEST(SaveData, ReadsAndWritesTheKeysInTheirFixedOrder) {
+    RecordingStore store;
+    testing::Fill(store.store, GoodSave());
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    EXPECT_EQ(store.reads, InThisBuild(LOAD_ORDER));
+
+    store.writes.clear();
+    world.Step();
+    EXPECT_EQ(store.writes, InThisBuild(WRITE_ORDER));
+}
+
 TEST(SaveData, SavesAndFlushesEveryFrameButNotWithoutTheMoneyComponent) {
     engine::MemoryPreferenceStore store;
     MemorySaveBackup backup;
@@ -105,13 +139,12 @@ TEST(SaveData, WithoutTheStartupSceneLogsTheFixAndLeavesTheSaveAlone) {
     store.Flush();
     MemorySaveBackup backup;
     engine::HeadlessWorld headless;
-    headless.RegisterScene("SAVE", SaveWorld::SaveScene(store, backup));
+    headless.RegisterScene("SAVE", SaveWorld::SaveScene(store, backup, GameSaveKeys::Registry()));
     headless.LoadScene("SAVE");
     headless.Step(3);
 
     EXPECT_TRUE(headless.GetLogSink().Contains(
-            engine::LogLevel::Error,
-            "ProductionBoostController is missing: load the start-up scene before the game scene"));
+            engine::LogLevel::Error, "is missing: load the start-up scene before the game scene"));
     EXPECT_EQ(headless.FindObjectOfType<MoneyController>()->UserMoney(), BigNumber(8000))
             << "nothing is read";
     EXPECT_EQ(store.FlushCount(), 1u) << "nothing is written";
@@ -215,12 +248,11 @@ TEST(SaveData, SecondDamagedLoadAtTheSameClockTickKeepsACopyOfItsOwn) {
     }
     const auto copies = DamagedCopies(folder.Path());
     ASSERT_EQ(copies.size(), 2u);
-    const SaveKeyCatalogue catalogue;
     for (std::size_t i = 0; i < copies.size(); ++i) {
         SCOPED_TRACE(copies[i].string());
         engine::MemoryPreferenceStore copy;
         const engine::SqlitePreferenceStore kept(copies[i]);
-        for (const std::string& key : catalogue.GameKeys()) {
+        for (const std::string& key : GameSaveKeys::Registry().Names()) {
             if (kept.Has(key)) {
                 copy.Set(key, kept.Get(key));
             }
@@ -247,6 +279,55 @@ TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
     EXPECT_FALSE(world.audio->IsMusicOn());
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
     EXPECT_TRUE(backup.Backups().empty());
+}
+
+TEST(SaveData, OfflineMaximumTimeIsReadOnlyWithTheMultiplier) {
+    struct Case {
+        const char* multiplier;
+        const char* maxTime;
+        std::int64_t loadedMaxTicks;
+    };
+    const Case cases[] = {
+            {"0.2", "72000000000", 72000000000},
+            {"", "72000000000", 36000000000},
+            {"", "not even a number", 36000000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.multiplier) + " " + c.maxTime);
+        engine::MemoryPreferenceStore store;
+        store.Set("OFFLINE_CASH_MULTIPLIER", c.multiplier);
+        store.Set("OFFLINE_MAX_TIME", c.maxTime);
+        store.Set("PRESTIGE_COUNT", "4");
+        MemorySaveBackup backup;
+        SaveWorld world(store, backup);
+        EXPECT_EQ(world.offline->OfflineMaxTime().count(), c.loadedMaxTicks);
+        EXPECT_EQ(world.prestige->prestigeTimes, 4) << "the next step loads";
+        EXPECT_TRUE(backup.Backups().empty());
+    }
+}
+
+TEST(SaveData, KeyWhoseOwnerIsNotInTheSceneIsNeitherReadNorWritten) {
+    engine::MemoryPreferenceStore store;
+    store.Set("AUDIO_SETTINGS", "maybe;True");
+    store.Set("CRYSTALS", "3");
+    store.Flush();
+    MemorySaveBackup backup;
+    engine::HeadlessWorld headless;
+    testing::LoadStartupScene(headless);
+    headless.RegisterScene("SILENT", [&store, &backup](engine::Scene& scene) {
+        engine::GameObject& object = scene.CreateRoot("Game");
+        object.AddComponent<VehicleModelsManager>(testing::AllVehicleIcons());
+        object.AddComponent<MoneyController>();
+        object.AddComponent<CrystalsController>();
+        object.AddComponent<SaveData>(store, backup, GameSaveKeys::Registry());
+    });
+    headless.LoadScene("SILENT");
+    headless.Step();
+
+    EXPECT_TRUE(backup.Backups().empty()) << "the audio settings are not read";
+    EXPECT_EQ(store.FlushedValues().at("AUDIO_SETTINGS"), "maybe;True") << "nor written";
+    EXPECT_EQ(store.FlushedValues().at("CRYSTALS"), "3");
+    EXPECT_EQ(store.FlushedValues().at("MONEY"), "8000");
 }
 
 TEST(SaveData, BoostEntriesOfBothLayoutsLoad) {
@@ -331,7 +412,7 @@ TEST(SaveData, StageListsLeaveOutPartsAfterTheLastBuiltOne) {
             tiger.parts()[i].SetStage(c.stages[i]);
             tiger.parts()[i].SetUpgradeLevel(c.levels[i]);
         }
-        const auto [stages, upgrades] = SaveData::GetBuiltPartsString(tiger);
+        const auto [stages, upgrades] = VehicleSaveKeys::GetBuiltPartsString(tiger);
         EXPECT_EQ(stages, c.stageList);
         EXPECT_EQ(upgrades, c.upgradeList);
     }

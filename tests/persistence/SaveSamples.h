@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,12 +37,15 @@ inline void Fill(engine::PreferenceStore& store, const Values& values) {
     store.Flush();
 }
 
-// The keys in the order the loader reads them.
+// Every key of the game, in the order the loader reads them and in the order a frame writes
+// them, screens not in this build included. These orders never change: a key's place in them is
+// part of the save format.
 inline const std::vector<std::string> LOAD_ORDER = {
         "CRYSTALS",
         "MONEY",
         "OFFLINE_CASH_MULTIPLIER",
         "OFFLINE_MAX_TIME",
+        "TUTORIAL_STEP",
         "PRESTIGE_COUNT",
         "CLICKER",
         "OPEN_VEHICLES",
@@ -55,10 +59,67 @@ inline const std::vector<std::string> LOAD_ORDER = {
         "UPGRADES_TIGER",
         "ACTIVE_BOOSTS",
         "AVAILABLE_BOOSTS",
+        "LAST_FREE_BOOST_GIVEAWAY_TIME",
         "LAST_FREE_BOOST_ACTIVATION_TIME",
         "TIME",
         "AUDIO_SETTINGS",
+        "NEXT_FREE_WARP_TIME",
+        "DAILY_REWARD",
+        "BLITZ",
+        "SPINS",
 };
+
+inline const std::vector<std::string> WRITE_ORDER = {
+        "TIME",
+        "MONEY",
+        "BLITZ",
+        "SPINS",
+        "CLICKER",
+        "CRYSTALS",
+        "DAILY_REWARD",
+        "ACTIVE_BOOSTS",
+        "TUTORIAL_STEP",
+        "OPEN_VEHICLES",
+        "PRESTIGE_COUNT",
+        "AUDIO_SETTINGS",
+        "OFFLINE_MAX_TIME",
+        "AVAILABLE_BOOSTS",
+        "NEXT_FREE_WARP_TIME",
+        "OFFLINE_CASH_MULTIPLIER",
+        "BUILT_PARTS_T34",
+        "UPGRADES_T34",
+        "BUILT_PARTS_SHERMAN",
+        "UPGRADES_SHERMAN",
+        "BUILT_PARTS_STUG3",
+        "UPGRADES_STUG3",
+        "BUILT_PARTS_TIGER",
+        "UPGRADES_TIGER",
+        "LAST_FREE_BOOST_GIVEAWAY_TIME",
+        "LAST_FREE_BOOST_ACTIVATION_TIME",
+};
+
+// The keys of the screens that this build does not have yet; a screen that registers its key
+// takes it off this list.
+inline const std::vector<std::string> KEYS_OF_SCREENS_TO_COME = {
+        "TUTORIAL_STEP",
+        "LAST_FREE_BOOST_GIVEAWAY_TIME",
+        "NEXT_FREE_WARP_TIME",
+        "DAILY_REWARD",
+        "BLITZ",
+        "SPINS",
+};
+
+// The order without the keys of the screens to come.
+inline std::vector<std::string> InThisBuild(const std::vector<std::string>& order) {
+    std::vector<std::string> keys;
+    for (const std::string& key : order) {
+        if (std::find(KEYS_OF_SCREENS_TO_COME.begin(), KEYS_OF_SCREENS_TO_COME.end(), key) ==
+            KEYS_OF_SCREENS_TO_COME.end()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
 
 struct Damage {
     const char* key;

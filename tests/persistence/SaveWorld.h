@@ -12,6 +12,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/SaveBackup.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveKeyRegistry.h"
+#include "scenes/GameSaveKeys.h"
 #include "services/AudioManager.h"
 
 namespace tankyard::testing {
@@ -27,7 +29,7 @@ public:
               std::int64_t utcNowTicks = engine::FakeClock::DEFAULT_START_TICKS)
         : headless(utcNowTicks) {
         LoadStartupScene(headless);
-        headless.RegisterScene("SAVE", SaveScene(store, backup));
+        headless.RegisterScene("SAVE", SaveScene(store, backup, GameSaveKeys::Registry()));
         headless.LoadScene("SAVE", FRAME_SECONDS);
         money = headless.FindObjectOfType<MoneyController>();
         crystals = headless.FindObjectOfType<CrystalsController>();
@@ -38,15 +40,17 @@ public:
         offline = &OfflineEarningsManager::Instance(headless.GetWorld());
     }
 
-    // The scene: every owner of a saved value of the game scene and SaveData, on one object.
-    static engine::SceneBuilder SaveScene(engine::PreferenceStore& store, SaveBackup& backup) {
-        return [&store, &backup](engine::Scene& scene) {
+    // The scene: every owner of a saved value of the game scene and SaveData with the game's
+    // keys, on one object.
+    static engine::SceneBuilder SaveScene(engine::PreferenceStore& store, SaveBackup& backup,
+                                          const SaveKeyRegistry& keys) {
+        return [&store, &backup, &keys](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateRoot("Game");
             object.AddComponent<VehicleModelsManager>(AllVehicleIcons());
             object.AddComponent<MoneyController>();
             object.AddComponent<CrystalsController>();
             object.AddComponent<AudioManager>();
-            object.AddComponent<SaveData>(store, backup);
+            object.AddComponent<SaveData>(store, backup, keys);
         };
     }
 
