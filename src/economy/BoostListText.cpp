@@ -41,6 +41,18 @@ std::optional<Fields> ParseFields(std::string_view text) {
     return parsed;
 }
 
+void CheckRanges(std::string_view text, const Fields& fields,
+                 std::span<const InventoryBoost> inventory) {
+    SaveText::CheckRange(fields.id == ProductionBoostController::PRESTIGE_BOOST_ID ||
+                                 FindInventoryBoost(inventory, fields.id) != nullptr,
+                         text, "there is no boost with that id");
+    SaveText::CheckRange(fields.multiplier > Decimal(0), text, "a boost multiplier is above 0");
+    SaveText::CheckRange(fields.expirationTicks >= 0, text,
+                         "an expiration time is 0 for none, never negative");
+    SaveText::CheckRange(fields.durationTicks.value_or(0) >= 0, text,
+                         "a duration is never negative");
+}
+
 std::optional<BoostListText::Entry> ReadEntry(std::string_view text,
                                               std::span<const InventoryBoost> inventory) {
     const std::optional<Fields> fields = ParseFields(text);
@@ -60,6 +72,7 @@ std::optional<BoostListText::Entry> ReadEntry(std::string_view text,
         }
         entry.duration = boost->BoostDuration();
     }
+    CheckRanges(text, *fields, inventory);
     return entry;
 }
 

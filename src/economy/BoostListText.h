@@ -34,8 +34,11 @@ public:
     // The entries before the first malformed one, cut short at it: an entry is malformed when it
     // has fewer than three fields, a field that is not a number of its kind, or, in the older
     // three-field form with an expiration, an id that no inventory boost has (that form takes its
-    // duration from the inventory boost). An expiration beyond the calendar throws
-    // std::out_of_range, as any other unreadable time does.
+    // duration from the inventory boost). A well-formed entry that no save can hold throws
+    // std::out_of_range: an id that is neither the prestige boost's nor an inventory boost's, a
+    // multiplier of 0 or below, which would zero the production or take cash at every tick, a
+    // negative expiration, which would make the boost permanent, a negative duration, or an
+    // expiration beyond the calendar.
     [[nodiscard]] static PartialRead<Entries> Read(std::string_view text,
                                                    std::span<const InventoryBoost> inventory);
 };

@@ -29,12 +29,18 @@ Service* FindService(const engine::World& world) {
 }
 
 BigNumber ReadMoney(std::string_view text) {
-    return BigNumber::Parse(text);
+    BigNumber money = BigNumber::Parse(text);
+    SaveText::CheckRange(money >= BigNumber(0), text, "cash is never negative");
+    return money;
 }
 
-// The text constructor, which reads the magnitude suffixes too.
+// A new game taps for 100 and the clicker table only raises that, so anything less, and above
+// all a negative amount that a tap would take, is no save's.
 BigNumber ReadClicker(std::string_view text) {
-    return BigNumber(text);
+    BigNumber clicker(text);
+    SaveText::CheckRange(clicker >= BigNumber(MoneyController::START_CLICKER_PRODUCTION), text,
+                         "the clicker production is at least the new game's 100");
+    return clicker;
 }
 
 PartialRead<BoostListText::Entries> ReadActiveBoosts(std::string_view text) {
@@ -56,7 +62,7 @@ InventoryCounts ReadAvailableBoosts(std::string_view text) {
             throw std::out_of_range("There is no inventory boost with id " + std::to_string(id) +
                                     ".");
         }
-        counts.emplace_back(id, SaveText::ParseInt(parts[1]));
+        counts.emplace_back(id, SaveText::ParseCount(parts[1]));
     }
     return counts;
 }
@@ -117,7 +123,7 @@ void RegisterCurrencies(SaveKeyRegistry& keys) {
             .load = {1},
             .write = 6,
             .owner = OwnerRule::Required,
-            .read = SaveText::ParseInt,
+            .read = SaveText::ParseCount,
             .apply = [](CrystalsController& crystals, int count) { crystals.SetCrystals(count); },
             .build =
                     [](const CrystalsController& crystals) {

@@ -24,8 +24,15 @@ struct PartLists {
 };
 
 std::set<int> ReadOpenVehicles(std::string_view text) {
-    const std::vector<int> open = SaveText::ParseIntList(text);
-    return {open.begin(), open.end()};
+    std::set<int> open;
+    for (const int number : SaveText::ParseIntList(text)) {
+        const bool isVehicle = std::any_of(
+                VehicleModelsManager::MAP_ORDER.begin(), VehicleModelsManager::MAP_ORDER.end(),
+                [number](VehicleType type) { return static_cast<int>(type) == number; });
+        SaveText::CheckRange(isVehicle, text, "every number must be that of a vehicle");
+        open.insert(number);
+    }
+    return open;
 }
 
 // Opens the listed vehicles; a vehicle that is open already stays open.

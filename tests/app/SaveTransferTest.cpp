@@ -39,7 +39,7 @@ SaveKeyRegistry OdometerKeys() {
             .name = "ODOMETER",
             .load = {1},
             .write = 1,
-            .read = SaveText::ParseInt,
+            .read = SaveText::ParseCount,
             .apply = [](Odometer& odometer, int trips) { odometer.trips = trips; },
             .build = [](const Odometer& odometer) { return SaveText::IntText(odometer.trips); },
     });
@@ -141,9 +141,9 @@ TEST_F(SaveTransferTest, KeyOfANewOwnerIsSavedLoadedExportedAndCheckedOnImport) 
     ASSERT_EQ(transfer.RunExport(savePath, out, errors), 0) << errors.str();
     EXPECT_EQ(out.str(), "{\n  \"HEADLIGHTS\": \"False\",\n  \"ODOMETER\": \"12\"\n}\n");
 
-    const auto refused = WriteImport(R"({"ODOMETER": "lots", "HEADLIGHTS": "True"})");
+    const auto refused = WriteImport(R"({"ODOMETER": "-3", "HEADLIGHTS": "True"})");
     EXPECT_EQ(transfer.RunImport(savePath, refused, out, errors), 1);
-    EXPECT_NE(errors.str().find("\"ODOMETER\": Could not parse lots into number."),
+    EXPECT_NE(errors.str().find("\"ODOMETER\": -3 is out of range: a count is never negative."),
               std::string::npos)
             << errors.str();
 
@@ -199,6 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
                         CheckCase{"ValueDoesNotRead",
                                   R"({"ODOMETER": "12", "HEADLIGHTS": "on"})",
                                   {"\"HEADLIGHTS\": Could not parse on into True or False."}},
+                        CheckCase{"ValueOutOfRange",
+                                  R"({"ODOMETER": "-3", "HEADLIGHTS": "True"})",
+                                  {"\"ODOMETER\": -3 is out of range: a count is never negative."}},
                         CheckCase{"SeveralAtOnce",
                                   R"({"LAST_TRIP": "-1", "X": "", "HEADLIGHTS": null})",
                                   {"\"HEADLIGHTS\": the value must be a JSON string",
