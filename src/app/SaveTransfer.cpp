@@ -68,6 +68,22 @@ std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::pa
     return backupPath;
 }
 
+// The keys written in every frame that the document lacks. A key given with a value of the wrong
+// kind is reported as such, not as missing too.
+std::optional<std::string> MissingKeysProblem(const SaveKeyRegistry& keys, const Json& document,
+                                              const SaveTransfer::Values& values) {
+    std::string missing;
+    for (const std::string& name : keys.MissingNames(values)) {
+        if (!document.contains(name)) {
+            missing += (missing.empty() ? "" : ", ") + name;
+        }
+    }
+    if (missing.empty()) {
+        return std::nullopt;
+    }
+    return "lacks keys the game writes, so their values would be reset: " + missing;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::stringstream text;
@@ -110,6 +126,9 @@ SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const {
         } else {
             check.values.emplace(key, value.get<std::string>());
         }
+    }
+    if (auto missing = MissingKeysProblem(keys, document, check.values)) {
+        check.problems.push_back(std::move(*missing));
     }
     for (const auto& [key, reason] : keys.ReadProblems(check.values)) {
         check.problems.push_back("\"" + key + "\": " + reason);

@@ -11,8 +11,10 @@
 namespace tankyard {
 
 // "tankyard save export" and "tankyard save import FILE": the save as one JSON object of
-// strings, and back. An import is checked completely, with the registry's own readers, before
-// anything is touched, and the save it replaces is kept as a backup file next to it.
+// strings, and back. An import is a whole save: it replaces every value, so it must hold every
+// key the game writes in every frame, and each value must load as a good save's does. It is
+// checked completely, with the registry's own readers, before anything is touched, and the save
+// it replaces is kept as a backup file next to it.
 class SaveTransfer {
 public:
     using Values = SaveKeyRegistry::Values;

@@ -65,6 +65,21 @@ bool SaveKeyRegistry::Knows(std::string_view name) const {
     });
 }
 
+std::vector<std::string> SaveKeyRegistry::MissingNames(const Values& save) const {
+    std::vector<std::string> missing;
+    for (const SaveKey* key : InWriteOrder()) {
+        if (key->written != Written::EveryFrame) {
+            continue;
+        }
+        for (const std::string& name : key->names) {
+            if (!save.contains(name)) {
+                missing.push_back(name);
+            }
+        }
+    }
+    return missing;
+}
+
 std::vector<SaveKeyRegistry::Problem> SaveKeyRegistry::ReadProblems(const Values& save) const {
     std::vector<Problem> problems;
     for (const SaveKey* key : InWriteOrder()) {

@@ -64,9 +64,11 @@ public:
     [[nodiscard]] std::vector<std::string> Names() const;
     [[nodiscard]] bool Knows(std::string_view name) const;
 
-    // The values of a save that would not load as a good save does, as an import checks them.
-    // A value is checked as the loader reads it, so a blank one is passed over; a value read only
-    // in part is a problem too, since loading it would silently drop what follows.
+    // The checks of a whole save, as an import makes them: the names written in every frame
+    // that the save lacks, in write order, and the values that would not load as a good save
+    // does. A value is checked as the loader reads it, so a blank one is passed over; a value
+    // read only in part is a problem too, since loading it would silently drop what follows.
+    [[nodiscard]] std::vector<std::string> MissingNames(const Values& save) const;
     [[nodiscard]] std::vector<Problem> ReadProblems(const Values& save) const;
 
 private:

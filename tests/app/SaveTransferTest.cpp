@@ -186,6 +186,9 @@ TEST_P(SaveTransferCheck, ReportsEveryProblem) {
 INSTANTIATE_TEST_SUITE_P(
         Texts, SaveTransferCheck,
         testing::Values(CheckCase{"Valid", R"({"ODOMETER": "12", "HEADLIGHTS": "True"})", {}},
+                        CheckCase{"KeyWrittenOnlyOnceSet",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", "LAST_TRIP": "5"})",
+                                  {}},
                         CheckCase{"NotJson", "ODOMETER=12", {"not valid JSON"}},
                         CheckCase{"NotAnObject",
                                   R"(["ODOMETER", "12"])",
@@ -196,6 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
                         CheckCase{"NumberInsteadOfText",
                                   R"({"ODOMETER": 12, "HEADLIGHTS": "True"})",
                                   {"\"ODOMETER\": the value must be a JSON string"}},
+                        CheckCase{"PartOfASave",
+                                  R"({"HEADLIGHTS": "True"})",
+                                  {"lacks keys the game writes, so their values would be reset: "
+                                   "ODOMETER"}},
                         CheckCase{"ValueDoesNotRead",
                                   R"({"ODOMETER": "12", "HEADLIGHTS": "on"})",
                                   {"\"HEADLIGHTS\": Could not parse on into True or False."}},
@@ -206,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"LAST_TRIP": "-1", "X": "", "HEADLIGHTS": null})",
                                   {"\"HEADLIGHTS\": the value must be a JSON string",
                                    "\"X\" is not a key the game writes",
+                                   "lacks keys the game writes, so their values would be reset: "
+                                   "ODOMETER",
                                    "\"LAST_TRIP\": Timestamp ticks out of range."}}),
         [](const auto& info) { return info.param.name; });
 

@@ -1,5 +1,6 @@
 #include "persistence/SaveKeyRegistry.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,6 +12,9 @@
 namespace tankyard {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
 SaveKeyRegistry::Values AsSave(const testing::Values& values) {
     return {values.begin(), values.end()};
 }
@@ -21,6 +25,7 @@ const SaveKeyRegistry& Keys() {
 
 TEST(SaveKeyRegistry, SavesTheGameWritesHaveNoProblems) {
     for (const auto& save : {testing::GoodSave(), testing::NewSave()}) {
+        EXPECT_THAT(Keys().MissingNames(AsSave(save)), IsEmpty());
         for (const auto& problem : Keys().ReadProblems(AsSave(save))) {
             ADD_FAILURE() << problem.key << ": " << problem.reason;
         }
@@ -52,6 +57,15 @@ TEST(SaveKeyRegistry, RefusesBoostListsTheLoaderWouldDropSilently) {
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].key, "ACTIVE_BOOSTS");
     }
+}
+
+TEST(SaveKeyRegistry, NamesTheKeysWrittenInEveryFrameThatASaveLacks) {
+    testing::Values save = testing::GoodSave();
+    for (const char* key : {"UPGRADES_TIGER", "MONEY", "LAST_FREE_BOOST_ACTIVATION_TIME"}) {
+        save.erase(key);
+    }
+    EXPECT_THAT(Keys().MissingNames(AsSave(save)), ElementsAre("MONEY", "UPGRADES_TIGER"))
+            << "the free boost time is written only once it is set";
 }
 
 TEST(SaveKeyRegistry, RefusesASecondOwnerOfAKey) {
