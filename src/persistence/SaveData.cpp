@@ -131,15 +131,15 @@ bool SaveData::BuildValues() {
             }
             continue;
         }
-        std::optional<std::vector<std::string>> texts = bound->binding->Build();
-        if (!texts) {
+        texts_.clear();
+        if (!bound->binding->Build(texts_)) {
             if (key.written == Written::EveryFrame) {
                 return false;
             }
             continue;
         }
         for (std::size_t i = 0; i < key.names.size(); ++i) {
-            values_.emplace_back(key.names[i], std::move((*texts)[i]));
+            values_.emplace_back(key.names[i], std::move(texts_[i]));
         }
     }
     return true;

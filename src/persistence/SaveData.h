@@ -63,6 +63,8 @@ private:
     // The key being read, named in the log line of a damaged save.
     std::string_view loadingKey_;
     std::vector<std::pair<std::string_view, std::string>> values_;
+    // The texts of the key being built, kept to spare an allocation per key and frame.
+    std::vector<std::string> texts_;
 };
 
 }  // namespace tankyard

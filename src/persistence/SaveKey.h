@@ -79,8 +79,9 @@ struct SaveKey {
         [[nodiscard]] virtual bool OwnerAlive() const = 0;
         // Reads one text per name and hands the value to the owner; throws for a damaged value.
         virtual ReadEnd Load(std::span<const std::string> texts) = 0;
-        // One text per name; none when there is nothing to write now.
-        [[nodiscard]] virtual std::optional<std::vector<std::string>> Build() const = 0;
+        // Appends one text per name; false, appending nothing, when there is nothing to write
+        // now. The caller keeps the vector from frame to frame, so writing allocates no list.
+        virtual bool Build(std::vector<std::string>& texts) const = 0;
     };
 
     std::vector<std::string> names;
@@ -172,13 +173,15 @@ public:
         return EndOf(value);
     }
 
-    [[nodiscard]] std::optional<std::vector<std::string>> Build() const override {
-        auto texts = key_->build(*owner_);
-        if (!texts) {
-            return std::nullopt;
+    bool Build(std::vector<std::string>& texts) const override {
+        auto built = key_->build(*owner_);
+        if (!built) {
+            return false;
         }
-        return std::vector<std::string>(std::make_move_iterator(texts->begin()),
-                                        std::make_move_iterator(texts->end()));
+        for (std::string& text : *built) {
+            texts.push_back(std::move(text));
+        }
+        return true;
     }
 
 private:
