@@ -14,6 +14,7 @@
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/UiSystem.h"
+#include "persistence/SaveFiles.h"
 
 #include <atomic>
 #include <chrono>
@@ -34,14 +35,11 @@ void RequestStop(int) {
     stopRequested = true;
 }
 
-// Moves a save that is not a preference database aside, so whatever it holds is kept while
-// the game starts a new one.
-std::filesystem::path KeepDamagedSave(const std::filesystem::path& savePath) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count();
-    std::filesystem::path backup = savePath;
-    backup += ".damaged-" + std::to_string(stamp);
+// Moves a save that is not a preference database aside, onto a name of its own, so whatever it
+// holds is kept while the game starts a new one.
+std::filesystem::path KeepDamagedSave(const std::filesystem::path& savePath,
+                                      std::int64_t utcNowTicks) {
+    const auto backup = SaveFiles::CreateCopy(savePath, SaveFiles::Copy::Damaged, utcNowTicks);
     std::filesystem::rename(savePath, backup);
     return backup;
 }
@@ -72,12 +70,11 @@ int GameApplication::Run() {
 }
 
 int GameApplication::RunSaveCommand() {
-    if (!definition.saveKeyRules) {
-        std::cerr << "save: this build has no save rules\n";
+    if (definition.saveKeys == nullptr) {
+        std::cerr << "save: this build has no save keys\n";
         return 1;
     }
-    const auto rules = definition.saveKeyRules();
-    const SaveTransfer transfer(*rules);
+    const SaveTransfer transfer(*definition.saveKeys);
     if (options.command == LaunchOptions::Command::SaveExport) {
         return transfer.RunExport(paths.SavePath(), std::cout, std::cerr);
     }
@@ -246,7 +243,10 @@ std::unique_ptr<engine::PreferenceStore> GameApplication::OpenSave(engine::Log& 
             if (failure.GetReason() != PreferenceStoreError::Reason::Damaged) {
                 throw;
             }
-            const auto backup = KeepDamagedSave(savePath);
+            // The run's clock starts at --clock when one is given.
+            const auto backup = KeepDamagedSave(
+                    savePath,
+                    options.clockStartTicks.value_or(engine::SystemClock().UtcNowTicks()));
             log.Error(std::string("GameApplication :: ") + failure.what() + "; it is kept as " +
                       backup.string() + " and a new save begins");
             return std::make_unique<engine::SqlitePreferenceStore>(savePath);
@@ -255,7 +255,7 @@ std::unique_ptr<engine::PreferenceStore> GameApplication::OpenSave(engine::Log& 
         const bool inUse = failure.GetReason() == PreferenceStoreError::Reason::InUse;
         log.Error(std::string("GameApplication :: ") + failure.what() +
                   (inUse ? "; is the game running already?" : ""));
-    } catch (const std::filesystem::filesystem_error& failure) {
+    } catch (const std::system_error& failure) {
         log.Error(std::string("GameApplication :: cannot keep the damaged save: ") +
                   failure.what());
     }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/DataPaths.h"
-#include "app/SaveKeyRules.h"
 #include "app/Settings.h"
 #include "engine/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/UiSystem.h"
+#include "persistence/SaveKeyRegistry.h"
 
 #include <functional>
-#include <memory>
 
 namespace tankyard {
 
@@ -26,8 +25,9 @@ struct GameContext {
 struct GameDefinition {
     // Registers the scenes with the world and loads the start-up scene.
     std::function<void(GameContext&)> startScenes;
-    // The save code's knowledge of its keys, for save export and import.
-    std::function<std::unique_ptr<SaveKeyRules>()> saveKeyRules;
+    // Every key the game saves, which save export and import work with; it must live as long as
+    // the process. Without it the save commands refuse to run.
+    const SaveKeyRegistry* saveKeys = nullptr;
 };
 
 }  // namespace tankyard

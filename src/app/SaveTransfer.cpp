@@ -1,19 +1,18 @@
 #include "app/SaveTransfer.h"
 
+#include "engine/SystemClock.h"
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "persistence/SaveFiles.h"
 
-#include <chrono>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <system_error>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 namespace tankyard {
@@ -22,34 +21,6 @@ namespace {
 using Json = nlohmann::json;
 using engine::PreferenceStoreError;
 using engine::SqlitePreferenceStore;
-
-std::string UtcStamp() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-// Creates a new, empty backup file readable by the owner only, like the save itself. The
-// name carries the time; a number is added when an import in the same second made one already.
-std::filesystem::path CreateBackupFile(const std::filesystem::path& savePath) {
-    const std::string base = savePath.string() + ".backup-" + UtcStamp();
-    for (int attempt = 0;; ++attempt) {
-        const std::string name = attempt == 0 ? base : base + "-" + std::to_string(attempt);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST) {
-            throw std::system_error(errno, std::generic_category(),
-                                    "cannot create the backup " + name);
-        }
-    }
-}
 
 // Copies the save database into a single self-contained file through SQLite's backup, so that
 // changes still in the write-ahead log are part of the copy. Returns false, leaving no copy,
@@ -81,9 +52,7 @@ bool CopyDatabase(const std::filesystem::path& savePath, const std::filesystem::
 // moved aside whole instead, so whatever it holds can still be rescued. The save's own lock is
 // held meanwhile: a running game keeps its save open exclusively, and then nothing is touched.
 std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::path& savePath) {
-    std::filesystem::path lockFile = savePath;
-    lockFile += ".lock";
-    const engine::ExclusiveFileLock lock(lockFile);
+    const engine::ExclusiveFileLock lock(SaveFiles::LockFile(savePath));
     if (lock.LastOutcome() == engine::ExclusiveFileLock::Outcome::HeldElsewhere) {
         throw std::runtime_error(savePath.string() +
                                  " is in use by a running game; close the running game first");
@@ -91,11 +60,28 @@ std::optional<std::filesystem::path> BackUpUnlessInUse(const std::filesystem::pa
     if (!std::filesystem::exists(savePath)) {
         return std::nullopt;
     }
-    const auto backupPath = CreateBackupFile(savePath);
+    const auto backupPath = SaveFiles::CreateCopy(savePath, SaveFiles::Copy::ImportBackup,
+                                                  engine::SystemClock().UtcNowTicks());
     if (!CopyDatabase(savePath, backupPath)) {
         std::filesystem::rename(savePath, backupPath);
     }
     return backupPath;
+}
+
+// The keys written in every frame that the document lacks. A key given with a value of the wrong
+// kind is reported as such, not as missing too.
+std::optional<std::string> MissingKeysProblem(const SaveKeyRegistry& keys, const Json& document,
+                                              const SaveTransfer::Values& values) {
+    std::string missing;
+    for (const std::string& name : keys.MissingNames(values)) {
+        if (!document.contains(name)) {
+            missing += (missing.empty() ? "" : ", ") + name;
+        }
+    }
+    if (missing.empty()) {
+        return std::nullopt;
+    }
+    return "lacks keys the game writes, so their values would be reset: " + missing;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -109,11 +95,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-SaveTransfer::SaveTransfer(const SaveKeyRules& rules) : rules(rules) {}
+SaveTransfer::SaveTransfer(const SaveKeyRegistry& keys) : keys(keys) {}
 
 std::string SaveTransfer::Export(const engine::PreferenceStore& store) const {
     Json document = Json::object();
-    for (const auto& key : rules.GameKeys()) {
+    for (const auto& key : keys.Names()) {
         if (store.Has(key)) {
             document[key] = store.Get(key);
         }
@@ -133,15 +119,19 @@ SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const {
         return check;
     }
     for (const auto& [key, value] : document.items()) {
-        if (!rules.IsGameKey(key)) {
+        if (!keys.Knows(key)) {
             check.problems.push_back("\"" + key + "\" is not a key the game writes");
         } else if (!value.is_string()) {
             check.problems.push_back("\"" + key + "\": the value must be a JSON string");
-        } else if (auto problem = rules.ReadBackProblem(key, value.get<std::string>())) {
-            check.problems.push_back("\"" + key + "\": " + *problem);
         } else {
             check.values.emplace(key, value.get<std::string>());
         }
+    }
+    if (auto missing = MissingKeysProblem(keys, document, check.values)) {
+        check.problems.push_back(std::move(*missing));
+    }
+    for (const auto& [key, reason] : keys.ReadProblems(check.values)) {
+        check.problems.push_back("\"" + key + "\": " + reason);
     }
     return check;
 }

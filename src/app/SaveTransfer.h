@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/SaveKeyRules.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "persistence/SaveKeyRegistry.h"
 
 #include <filesystem>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,11 +11,13 @@
 namespace tankyard {
 
 // "tankyard save export" and "tankyard save import FILE": the save as one JSON object of
-// strings, and back. An import is checked completely before anything is touched, and the save
+// strings, and back. An import is a whole save: it replaces every value, so it must hold every
+// key the game writes in every frame, and each value must load as a good save's does. It is
+// checked completely, with the registry's own readers, before anything is touched, and the save
 // it replaces is kept as a backup file next to it.
 class SaveTransfer {
 public:
-    using Values = std::map<std::string, std::string>;
+    using Values = SaveKeyRegistry::Values;
 
     struct ImportCheck {
         Values values;
@@ -24,12 +25,12 @@ public:
         std::vector<std::string> problems;
     };
 
-    explicit SaveTransfer(const SaveKeyRules& rules);
+    explicit SaveTransfer(const SaveKeyRegistry& keys);
 
-    // Every game key present in the store, as a JSON object of strings.
+    // Every saved key present in the store, as a JSON object of strings.
     [[nodiscard]] std::string Export(const engine::PreferenceStore& store) const;
 
-    // Reads the text of an export and checks every key and value against the rules.
+    // Reads the text of an export and checks it as a whole save.
     [[nodiscard]] ImportCheck Check(const std::string& text) const;
 
     // Replaces everything in the store by `values` and flushes.
@@ -43,7 +44,7 @@ public:
                   std::ostream& out, std::ostream& errors) const;
 
 private:
-    const SaveKeyRules& rules;
+    const SaveKeyRegistry& keys;
 };
 
 }  // namespace tankyard

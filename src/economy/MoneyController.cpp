@@ -8,13 +8,6 @@
 
 namespace tankyard {
 
-namespace {
-
-constexpr int START_MONEY = 8000;
-constexpr int START_CLICKER_PRODUCTION = 100;
-
-}  // namespace
-
 MoneyController::MoneyController()
     : userMoney_(BigInteger(START_MONEY)), clickerProduction_(START_CLICKER_PRODUCTION) {}
 

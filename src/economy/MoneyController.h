@@ -21,6 +21,9 @@ class VehicleModelsManager;
 // and listens to UserMoneyTextChanged.
 class MoneyController final : public engine::Component {
 public:
+    static constexpr int START_MONEY = 8000;
+    static constexpr int START_CLICKER_PRODUCTION = 100;
+
     // Starts with 8000 cash and a clicker production of 100; the save then overwrites both.
     MoneyController();
 

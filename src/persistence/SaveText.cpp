@@ -118,18 +118,26 @@ Duration SaveText::ParseDuration(std::string_view text) {
 
 Decimal SaveText::ParseNonNegativeDecimal(std::string_view text) {
     const Decimal value = ParseDecimal(text);
-    if (value < Decimal(0)) {
-        throw std::out_of_range("The value " + std::string(text) + " is negative.");
-    }
+    CheckRange(value >= Decimal(0), text, "it must not be negative");
     return value;
 }
 
 Duration SaveText::ParseNonNegativeDuration(std::string_view text) {
     const Duration value = ParseDuration(text);
-    if (value < Duration::zero()) {
-        throw std::out_of_range("The duration " + std::string(text) + " is negative.");
-    }
+    CheckRange(value >= Duration::zero(), text, "a duration is never negative");
     return value;
+}
+
+int SaveText::ParseCount(std::string_view text) {
+    const int value = ParseInt(text);
+    CheckRange(value >= 0, text, "a count is never negative");
+    return value;
+}
+
+void SaveText::CheckRange(bool inRange, std::string_view text, std::string_view rule) {
+    if (!inRange) {
+        throw std::out_of_range(std::string(text) + " is out of range: " + std::string(rule) + ".");
+    }
 }
 
 std::vector<int> SaveText::ParseIntList(std::string_view text) {

@@ -17,7 +17,8 @@ namespace tankyard {
 // durations as their tick counts; bools as "True" and "False".
 //
 // The readers accept blanks around a value and a leading "+", and throw FormatError for text
-// that is no number of the kind and std::out_of_range for a number beyond the kind's range.
+// that is no number of the kind and std::out_of_range for a number beyond the kind's range or
+// outside the range a saved value of its kind can have.
 class SaveText {
 public:
     SaveText() = delete;
@@ -37,12 +38,17 @@ public:
     // A UTC stamp of the tick count; std::out_of_range for ticks outside the calendar.
     [[nodiscard]] static Timestamp ParseTime(std::string_view text);
     [[nodiscard]] static Duration ParseDuration(std::string_view text);
-    // For values that scale a payout: a negative one would take cash instead of paying it, so it
-    // throws std::out_of_range like any other number outside its kind's range.
+    // For values that scale a payout: a negative one would take cash instead of paying it.
     [[nodiscard]] static Decimal ParseNonNegativeDecimal(std::string_view text);
     [[nodiscard]] static Duration ParseNonNegativeDuration(std::string_view text);
+    // An int of something the player holds a number of, which is never negative.
+    [[nodiscard]] static int ParseCount(std::string_view text);
     // Ints separated by ","; the empty text is the empty list.
     [[nodiscard]] static std::vector<int> ParseIntList(std::string_view text);
+
+    // Throws std::out_of_range "<text> is out of range: <rule>." unless inRange: for a value that
+    // reads but that no save can hold.
+    static void CheckRange(bool inRange, std::string_view text, std::string_view rule);
 
     // Reads without throwing: false, and value untouched, for text the reader above rejects.
     template <typename T, typename Reader>

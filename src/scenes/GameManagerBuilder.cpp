@@ -7,6 +7,7 @@
 #include "economy/CrystalsController.h"
 #include "economy/MoneyController.h"
 #include "persistence/SaveData.h"
+#include "scenes/GameSaveKeys.h"
 #include "vehicles/ProgressController.h"
 #include "vehicles/VehicleModelsManager.h"
 
@@ -32,7 +33,7 @@ void BuildGameManager(engine::Scene& scene, engine::PreferenceStore& preferences
     manager.AddComponent<ProgressController>().SetVehicleModelsManager(&models);
     manager.AddComponent<MoneyController>();
     manager.AddComponent<CrystalsController>();
-    manager.AddComponent<SaveData>(preferences, damagedSaveBackup);
+    manager.AddComponent<SaveData>(preferences, damagedSaveBackup, GameSaveKeys::Registry());
 }
 
 }  // namespace tankyard

@@ -23,10 +23,15 @@ VehicleModelMap& VehicleModelsManager::VehicleModels() {
     return *vehicleModels_;
 }
 
+const VehicleModelMap& VehicleModelsManager::VehicleModels() const {
+    if (!vehicleModels_)
+        vehicleModels_.emplace(InitVehicleModels());
+    return *vehicleModels_;
+}
+
 VehicleModelMap VehicleModelsManager::InitVehicleModels() const {
     VehicleModelMap models;
-    for (VehicleType type :
-         {VehicleType::T34, VehicleType::SHERMAN, VehicleType::STUG3, VehicleType::TIGER}) {
+    for (VehicleType type : MAP_ORDER) {
         AddVehicleModel(models, type);
     }
     models.At(VehicleType::TIGER).isOpen = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,10 @@ class World;
 
 class VehicleModelsManager final : public engine::Component {
 public:
+    // The order of the vehicle map, which is the order of the saved vehicle lists.
+    static constexpr std::array<VehicleType, 4> MAP_ORDER = {
+            VehicleType::T34, VehicleType::SHERMAN, VehicleType::STUG3, VehicleType::TIGER};
+
     // The manager of the loaded scenes, or nullptr when none is loaded.
     static VehicleModelsManager* Instance(const engine::World& world);
 
@@ -34,8 +39,9 @@ public:
     // Made with InitVehicleModels() on first use and kept. Throws std::invalid_argument, and
     // makes nothing, when vehicleIcons lacks one of the vehicles.
     VehicleModelMap& VehicleModels();
+    [[nodiscard]] const VehicleModelMap& VehicleModels() const;
 
-    // The four models in the order T-34, Sherman, StuG III, Tiger, the Tiger open.
+    // The four models in MAP_ORDER, the Tiger open.
     [[nodiscard]] VehicleModelMap InitVehicleModels() const;
 
     // A model with one part model per design part, and the vehicle's icon.
@@ -52,7 +58,8 @@ public:
 private:
     [[nodiscard]] const std::string& IconOf(tankyard::VehicleType vehicleType) const;
 
-    std::optional<VehicleModelMap> vehicleModels_;
+    // Made on first use, by readers too.
+    mutable std::optional<VehicleModelMap> vehicleModels_;
 };
 
 }  // namespace tankyard

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -72,6 +73,22 @@ protected:
 
     std::filesystem::path SettingsPath() const { return folder.Path() / "settings.json"; }
 
+    // The contents of the copies of damaged saves, in the order of their names.
+    std::vector<std::string> DamagedCopies() const {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) {
+                copies.push_back(entry.path());
+            }
+        }
+        std::sort(copies.begin(), copies.end());
+        std::vector<std::string> contents;
+        for (const auto& copy : copies) {
+            contents.push_back(ReadAll(copy));
+        }
+        return contents;
+    }
+
     TemporaryFolder folder;
 };
 
@@ -107,14 +124,17 @@ TEST_F(GameApplicationTest, DamagedSaveIsKeptAsideAndANewOneBegins) {
     ExpectErrorLog("prefs.sqlite3 is damaged: ");
     ASSERT_EQ(RunHeadless({"--frames", "3"}), 0);
     EXPECT_EQ(Saved("TOTAL_FRAMES"), "3");
-    int kept = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) {
-            EXPECT_EQ(ReadAll(entry.path()), damaged);
-            ++kept;
-        }
+    EXPECT_EQ(DamagedCopies(), std::vector<std::string>{damaged});
+}
+
+TEST_F(GameApplicationTest, SecondDamagedSaveAtTheSameClockKeepsACopyOfItsOwn) {
+    ExpectErrorLog("prefs.sqlite3 is damaged: ");
+    const std::vector<std::string> damaged = {"the first damaged save", "the second one"};
+    for (const std::string& contents : damaged) {
+        std::ofstream(folder.Path() / "prefs.sqlite3") << contents;
+        ASSERT_EQ(RunHeadless({"--frames", "1", "--clock", "2025-03-01T00:00:00Z"}), 0);
     }
-    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(DamagedCopies(), damaged);
 }
 
 TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingIt) {

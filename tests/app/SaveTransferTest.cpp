@@ -1,15 +1,22 @@
 #include "app/SaveTransfer.h"
 
+#include "engine/Component.h"
+#include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "numbers/Timestamp.h"
+#include "persistence/MemorySaveBackup.h"
+#include "persistence/SaveData.h"
+#include "persistence/SaveKeyRegistry.h"
+#include "persistence/SaveText.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,29 +24,57 @@
 namespace tankyard {
 namespace {
 
-// Two keys of the kinds a save holds: an amount that must be digits, and a pair of switches.
-class FakeSaveKeyRules final : public SaveKeyRules {
+// A test-only owner of saved state, as a screen would be: its keys are registered here, from the
+// test, through the registry alone.
+class Odometer final : public engine::Component {
 public:
-    std::vector<std::string> GameKeys() const override { return {"AUDIO_SETTINGS", "USER_MONEY"}; }
-
-    bool IsGameKey(std::string_view key) const override {
-        const auto keys = GameKeys();
-        return std::find(keys.begin(), keys.end(), key) != keys.end();
-    }
-
-    std::optional<std::string> ReadBackProblem(std::string_view key,
-                                               std::string_view value) const override {
-        if (key == "USER_MONEY") {
-            if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) {
-                return "not an amount";
-            }
-        } else if (value != "True;True" && value != "True;False" && value != "False;True" &&
-                   value != "False;False") {
-            return "not two switches";
-        }
-        return std::nullopt;
-    }
+    int trips = 0;
+    bool headlightsOn = false;
+    std::optional<Timestamp> lastTrip;
 };
+
+SaveKeyRegistry OdometerKeys() {
+    SaveKeyRegistry keys;
+    keys.Add(OwnedSaveKey<Odometer, int>{
+            .name = "ODOMETER",
+            .load = {1},
+            .write = 1,
+            .read = SaveText::ParseCount,
+            .apply = [](Odometer& odometer, int trips) { odometer.trips = trips; },
+            .build = [](const Odometer& odometer) { return SaveText::IntText(odometer.trips); },
+    });
+    keys.Add(OwnedSaveKey<Odometer, bool>{
+            .name = "HEADLIGHTS",
+            .load = {2},
+            .write = 2,
+            .read = SaveText::ParseBool,
+            .apply = [](Odometer& odometer, bool on) { odometer.headlightsOn = on; },
+            .build =
+                    [](const Odometer& odometer) {
+                        return std::string(SaveText::BoolText(odometer.headlightsOn));
+                    },
+    });
+    keys.Add(OwnedSaveKey<Odometer, Timestamp>{
+            .name = "LAST_TRIP",
+            .load = {3},
+            .write = 3,
+            .written = Written::WhenSet,
+            .read = SaveText::ParseTime,
+            .apply = [](Odometer& odometer, Timestamp time) { odometer.lastTrip = time; },
+            .build = [](const Odometer& odometer) -> std::optional<std::string> {
+                if (!odometer.lastTrip) {
+                    return std::nullopt;
+                }
+                return SaveText::IntText(odometer.lastTrip->Ticks());
+            },
+    });
+    return keys;
+}
+
+const SaveKeyRegistry& Keys() {
+    static const SaveKeyRegistry keys = OdometerKeys();
+    return keys;
+}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -51,7 +86,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 std::vector<std::filesystem::path> Backups(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".backup-") != std::string::npos) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".backup-") != std::string::npos && !name.ends_with(".lock")) {
             found.push_back(entry.path());
         }
     }
@@ -71,27 +107,65 @@ protected:
         return path;
     }
 
-    FakeSaveKeyRules rules;
-    SaveTransfer transfer{rules};
+    // One run of a game whose only saved state is the odometer's: a world with the odometer and
+    // SaveData on the save file, which is read when the scene loads and written every frame.
+    // play runs after the load, and the frame after it saves.
+    void Play(const std::function<void(Odometer&)>& play) {
+        engine::SqlitePreferenceStore store(savePath);
+        MemorySaveBackup backup;
+        engine::HeadlessWorld headless;
+        headless.RegisterScene("GARAGE", [&store, &backup](engine::Scene& scene) {
+            engine::GameObject& object = scene.CreateRoot("Garage");
+            object.AddComponent<Odometer>();
+            object.AddComponent<SaveData>(store, backup, Keys());
+        });
+        headless.LoadScene("GARAGE");
+        play(*headless.FindObjectOfType<Odometer>());
+        headless.Step();
+    }
+
+    SaveTransfer transfer{Keys()};
     TemporaryFolder folder;
     std::filesystem::path savePath = folder.Path() / "prefs.sqlite3";
     std::ostringstream out;
     std::ostringstream errors;
 };
 
-TEST_F(SaveTransferTest, ExportHoldsEveryGameKeyPresentAndReadsBack) {
+TEST_F(SaveTransferTest, KeyOfANewOwnerIsSavedLoadedExportedAndCheckedOnImport) {
+    Play([](Odometer& odometer) { odometer.trips = 12; });
+    Play([](Odometer& odometer) {
+        EXPECT_EQ(odometer.trips, 12) << "loaded on the restart";
+        EXPECT_FALSE(odometer.lastTrip.has_value());
+    });
+
+    ASSERT_EQ(transfer.RunExport(savePath, out, errors), 0) << errors.str();
+    EXPECT_EQ(out.str(), "{\n  \"HEADLIGHTS\": \"False\",\n  \"ODOMETER\": \"12\"\n}\n");
+
+    const auto refused = WriteImport(R"({"ODOMETER": "-3", "HEADLIGHTS": "True"})");
+    EXPECT_EQ(transfer.RunImport(savePath, refused, out, errors), 1);
+    EXPECT_NE(errors.str().find("\"ODOMETER\": -3 is out of range: a count is never negative."),
+              std::string::npos)
+            << errors.str();
+
+    const auto accepted = WriteImport(R"({"ODOMETER": "40", "HEADLIGHTS": "True"})");
+    ASSERT_EQ(transfer.RunImport(savePath, accepted, out, errors), 0) << errors.str();
+    Play([](Odometer& odometer) {
+        EXPECT_EQ(odometer.trips, 40);
+        EXPECT_TRUE(odometer.headlightsOn);
+    });
+}
+
+TEST_F(SaveTransferTest, ExportHoldsEverySavedKeyPresentAndReadsBack) {
     engine::MemoryPreferenceStore store;
-    store.Set("USER_MONEY", "8000");
-    store.Set("AUDIO_SETTINGS", "False;True");
+    store.Set("ODOMETER", "8000");
+    store.Set("HEADLIGHTS", "False");
     store.Set("LEFTOVER_OF_A_TEST", "x");
     const std::string exported = transfer.Export(store);
-    EXPECT_EQ(exported,
-              "{\n  \"AUDIO_SETTINGS\": \"False;True\",\n  \"USER_MONEY\": \"8000\"\n}\n");
+    EXPECT_EQ(exported, "{\n  \"HEADLIGHTS\": \"False\",\n  \"ODOMETER\": \"8000\"\n}\n");
 
     const auto check = transfer.Check(exported);
     EXPECT_TRUE(check.problems.empty());
-    EXPECT_EQ(check.values,
-              (SaveTransfer::Values{{"AUDIO_SETTINGS", "False;True"}, {"USER_MONEY", "8000"}}));
+    EXPECT_EQ(check.values, (SaveTransfer::Values{{"HEADLIGHTS", "False"}, {"ODOMETER", "8000"}}));
 }
 
 struct CheckCase {
@@ -105,84 +179,102 @@ struct CheckCase {
 class SaveTransferCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(SaveTransferCheck, ReportsEveryProblem) {
-    const FakeSaveKeyRules rules;
-    const auto check = SaveTransfer(rules).Check(GetParam().text);
+    const auto check = SaveTransfer(Keys()).Check(GetParam().text);
     EXPECT_EQ(check.problems, GetParam().problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Texts, SaveTransferCheck,
-        testing::Values(
-                CheckCase{"Valid", R"({"USER_MONEY": "12", "AUDIO_SETTINGS": "True;True"})", {}},
-                CheckCase{"NotJson", "USER_MONEY=12", {"not valid JSON"}},
-                CheckCase{"NotAnObject",
-                          R"(["USER_MONEY", "12"])",
-                          {"expected one JSON object whose values are texts"}},
-                CheckCase{"UnknownKey",
-                          R"({"USER_MONEY": "12", "CHEAT": "1"})",
-                          {"\"CHEAT\" is not a key the game writes"}},
-                CheckCase{"NumberInsteadOfText",
-                          R"({"USER_MONEY": 12})",
-                          {"\"USER_MONEY\": the value must be a JSON string"}},
-                CheckCase{"ValueDoesNotReadBack",
-                          R"({"USER_MONEY": "12", "AUDIO_SETTINGS": "on;off"})",
-                          {"\"AUDIO_SETTINGS\": not two switches"}},
-                CheckCase{"SeveralAtOnce",
-                          R"({"USER_MONEY": "-3", "X": "", "AUDIO_SETTINGS": null})",
-                          {"\"AUDIO_SETTINGS\": the value must be a JSON string",
-                           "\"USER_MONEY\": not an amount", "\"X\" is not a key the game writes"}}),
+        testing::Values(CheckCase{"Valid", R"({"ODOMETER": "12", "HEADLIGHTS": "True"})", {}},
+                        CheckCase{"KeyWrittenOnlyOnceSet",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", "LAST_TRIP": "5"})",
+                                  {}},
+                        CheckCase{"NotJson", "ODOMETER=12", {"not valid JSON"}},
+                        CheckCase{"NotAnObject",
+                                  R"(["ODOMETER", "12"])",
+                                  {"expected one JSON object whose values are texts"}},
+                        CheckCase{"UnknownKey",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", "CHEAT": "1"})",
+                                  {"\"CHEAT\" is not a key the game writes"}},
+                        CheckCase{"NumberInsteadOfText",
+                                  R"({"ODOMETER": 12, "HEADLIGHTS": "True"})",
+                                  {"\"ODOMETER\": the value must be a JSON string"}},
+                        CheckCase{"PartOfASave",
+                                  R"({"HEADLIGHTS": "True"})",
+                                  {"lacks keys the game writes, so their values would be reset: "
+                                   "ODOMETER"}},
+                        CheckCase{"ValueDoesNotRead",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "on"})",
+                                  {"\"HEADLIGHTS\": Could not parse on into True or False."}},
+                        CheckCase{"ValueOutOfRange",
+                                  R"({"ODOMETER": "-3", "HEADLIGHTS": "True"})",
+                                  {"\"ODOMETER\": -3 is out of range: a count is never negative."}},
+                        CheckCase{"SeveralAtOnce",
+                                  R"({"LAST_TRIP": "-1", "X": "", "HEADLIGHTS": null})",
+                                  {"\"HEADLIGHTS\": the value must be a JSON string",
+                                   "\"X\" is not a key the game writes",
+                                   "lacks keys the game writes, so their values would be reset: "
+                                   "ODOMETER",
+                                   "\"LAST_TRIP\": Timestamp ticks out of range."}}),
         [](const auto& info) { return info.param.name; });
 
 TEST_F(SaveTransferTest, ImportReplacesTheSaveAndKeepsTheOldOneAsBackup) {
-    WriteSave({{"USER_MONEY", "8000"}, {"AUDIO_SETTINGS", "True;True"}});
-    const auto file = WriteImport(R"({"USER_MONEY": "123456"})");
+    WriteSave({{"ODOMETER", "8000"}, {"HEADLIGHTS", "True"}, {"LAST_TRIP", "5"}});
+    const auto file = WriteImport(R"({"ODOMETER": "123456", "HEADLIGHTS": "False"})");
 
     ASSERT_EQ(transfer.RunImport(savePath, file, out, errors), 0) << errors.str();
 
     const engine::SqlitePreferenceStore save(savePath);
-    EXPECT_EQ(save.Get("USER_MONEY"), "123456");
-    EXPECT_FALSE(save.Has("AUDIO_SETTINGS"));
+    EXPECT_EQ(save.Get("ODOMETER"), "123456");
+    EXPECT_FALSE(save.Has("LAST_TRIP"));
     const auto backups = Backups(folder.Path());
     ASSERT_EQ(backups.size(), 1U);
     EXPECT_NE(out.str().find(backups[0].string()), std::string::npos) << out.str();
     const engine::SqlitePreferenceStore backup(backups[0]);
-    EXPECT_EQ(backup.Get("USER_MONEY"), "8000");
-    EXPECT_EQ(backup.Get("AUDIO_SETTINGS"), "True;True");
+    EXPECT_EQ(backup.Get("ODOMETER"), "8000");
+    EXPECT_EQ(backup.Get("LAST_TRIP"), "5");
+}
+
+TEST_F(SaveTransferTest, ImportsInOneSecondKeepABackupEach) {
+    const auto file = WriteImport(R"({"ODOMETER": "1", "HEADLIGHTS": "False"})");
+    for (int import = 0; import < 3; ++import) {
+        ASSERT_EQ(transfer.RunImport(savePath, file, out, errors), 0) << errors.str();
+    }
+    EXPECT_EQ(Backups(folder.Path()).size(), 2U) << "the first import had no save to keep";
 }
 
 TEST_F(SaveTransferTest, RejectedImportTouchesNothing) {
-    WriteSave({{"USER_MONEY", "8000"}});
+    WriteSave({{"ODOMETER", "8000"}, {"HEADLIGHTS", "True"}});
     const std::string before = ReadAll(savePath);
-    const auto file = WriteImport(R"({"USER_MONEY": "lots", "AUDIO_SETTINGS": "True;True"})");
+    const auto file = WriteImport(R"({"ODOMETER": "lots", "HEADLIGHTS": "True"})");
 
     EXPECT_EQ(transfer.RunImport(savePath, file, out, errors), 1);
 
-    EXPECT_NE(errors.str().find("\"USER_MONEY\": not an amount"), std::string::npos)
-            << errors.str();
+    EXPECT_NE(errors.str().find("\"ODOMETER\": "), std::string::npos) << errors.str();
     EXPECT_NE(errors.str().find("nothing was changed"), std::string::npos);
     EXPECT_EQ(ReadAll(savePath), before);
     EXPECT_TRUE(Backups(folder.Path()).empty());
 }
 
 TEST_F(SaveTransferTest, ImportWhileTheGameHoldsTheSaveChangesNothing) {
-    WriteSave({{"USER_MONEY", "8000"}});
+    WriteSave({{"ODOMETER", "8000"}, {"HEADLIGHTS", "True"}});
     const engine::SqlitePreferenceStore runningGame(savePath);
-    const auto file = WriteImport(R"({"USER_MONEY": "1"})");
+    const auto file = WriteImport(R"({"ODOMETER": "1", "HEADLIGHTS": "True"})");
 
     EXPECT_EQ(transfer.RunImport(savePath, file, out, errors), 1);
 
     EXPECT_NE(errors.str().find("close the running game"), std::string::npos) << errors.str();
-    EXPECT_EQ(runningGame.Get("USER_MONEY"), "8000");
+    EXPECT_EQ(runningGame.Get("ODOMETER"), "8000");
     EXPECT_TRUE(Backups(folder.Path()).empty());
 }
 
 TEST_F(SaveTransferTest, DamagedSaveIsMovedAsideBeforeImport) {
     std::ofstream(savePath) << "this is not a database, but may be all the player has";
-    const auto file = WriteImport(R"({"USER_MONEY": "5"})");
+    const auto file = WriteImport(R"({"ODOMETER": "5", "HEADLIGHTS": "True"})");
 
     ASSERT_EQ(transfer.RunImport(savePath, file, out, errors), 0) << errors.str();
 
-    EXPECT_EQ(engine::SqlitePreferenceStore(savePath).Get("USER_MONEY"), "5");
+    EXPECT_EQ(engine::SqlitePreferenceStore(savePath).Get("ODOMETER"), "5");
     const auto backups = Backups(folder.Path());
     ASSERT_EQ(backups.size(), 1U);
     EXPECT_EQ(ReadAll(backups[0]), "this is not a database, but may be all the player has");

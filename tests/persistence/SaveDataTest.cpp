@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,11 +15,12 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "persistence/FileSaveBackup.h"
 #include "persistence/MemorySaveBackup.h"
-#include "persistence/SaveKeys.h"
 #include "persistence/SaveSamples.h"
 #include "persistence/SaveWorld.h"
+#include "scenes/GameSaveKeys.h"
 #include "support/ErrorLog.h"
 #include "support/TemporaryFolder.h"
+#include "vehicles/VehicleSaveKeys.h"
 
 namespace tankyard {
 namespace {
@@ -28,15 +30,50 @@ using testing::Damage;
 using testing::DAMAGES;
 using testing::Fill;
 using testing::GoodSave;
+using testing::InThisBuild;
 using testing::LOAD_ORDER;
 using testing::NewSave;
 using testing::SaveWorld;
 using testing::Values;
+using testing::WRITE_ORDER;
 
 constexpr std::string_view CORRUPTED = "Save file corrupted. Creating new save. ";
 
 bool Logged(SaveWorld& world, engine::LogLevel level, std::string_view text) {
     return world.headless.GetLogSink().Contains(level, text);
+}
+
+// A store that notes the keys read and written, in order.
+class RecordingStore final : public engine::PreferenceStore {
+public:
+    std::string Get(std::string_view key) const override {
+        reads.emplace_back(key);
+        return store.Get(key);
+    }
+    bool Has(std::string_view key) const override { return store.Has(key); }
+    void Set(std::string_view key, std::string_view value) override {
+        writes.emplace_back(key);
+        store.Set(key, value);
+    }
+    void DeleteAll() override { store.DeleteAll(); }
+    void Flush() override { store.Flush(); }
+
+    engine::MemoryPreferenceStore store;
+    mutable std::vector<std::string> reads;
+    std::vector<std::string> writes;
+};
+
+// The copies a FileSaveBackup made next to the save file.
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with(".lock")) {
+            copies.push_back(entry.path());
+        }
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
@@ -71,6 +108,18 @@ TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
 }
 
+TEST(SaveData, ReadsAndWritesTheKeysInTheirFixedOrder) {
+    RecordingStore store;
+    testing::Fill(store.store, GoodSave());
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    EXPECT_EQ(store.reads, InThisBuild(LOAD_ORDER));
+
+    store.writes.clear();
+    world.Step();
+    EXPECT_EQ(store.writes, InThisBuild(WRITE_ORDER));
+}
+
 TEST(SaveData, SavesAndFlushesEveryFrameButNotWithoutTheMoneyComponent) {
     engine::MemoryPreferenceStore store;
     MemorySaveBackup backup;
@@ -91,12 +140,11 @@ TEST(SaveData, WithoutTheStartupSceneLogsTheFixAndLeavesTheSaveAlone) {
     store.Flush();
     MemorySaveBackup backup;
     engine::HeadlessWorld headless;
-    headless.RegisterScene("SAVE", SaveWorld::SaveScene(store, backup));
+    headless.RegisterScene("SAVE", SaveWorld::SaveScene(store, backup, GameSaveKeys::Registry()));
     headless.LoadScene("SAVE");
     headless.Step(3);
 
-    ExpectErrorLog(
-            "ProductionBoostController is missing: load the start-up scene before the game scene");
+    ExpectErrorLog("is missing: load the start-up scene before the game scene");
     EXPECT_EQ(headless.FindObjectOfType<MoneyController>()->UserMoney(), BigNumber(8000))
             << "nothing is read";
     EXPECT_EQ(store.FlushCount(), 1u) << "nothing is written";
@@ -165,7 +213,6 @@ TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
     FileSaveBackup backup(file);
-    std::int64_t loadedAt = 0;
     ExpectErrorLog(CORRUPTED);
     {
         engine::SqlitePreferenceStore store(file);
@@ -173,16 +220,49 @@ TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
         store.Set("CRYSTALS", "55");
         store.Flush();
         SaveWorld world(store, backup);
-        loadedAt = world.headless.GetClock().UtcNowTicks();
         EXPECT_EQ(world.crystals->Crystals(), 55);
-        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning, backup.BackupFile(loadedAt).string()));
+        EXPECT_TRUE(Logged(world, engine::LogLevel::Warning,
+                           (folder.Path() / "prefs.sqlite3.damaged-").string()));
     }
-    engine::SqlitePreferenceStore kept(backup.BackupFile(loadedAt));
+    const auto copies = DamagedCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    engine::SqlitePreferenceStore kept(copies[0]);
     EXPECT_EQ(kept.Get("MONEY"), "a lot");
     EXPECT_EQ(kept.Get("CRYSTALS"), "55");
     engine::SqlitePreferenceStore save(file);
     EXPECT_EQ(save.Get("MONEY"), "8000") << "the new save starts from the start balance";
     EXPECT_EQ(save.Get("CRYSTALS"), "55") << "and keeps what loaded before the damage";
+}
+
+TEST(SaveData, SecondDamagedLoadAtTheSameClockTickKeepsACopyOfItsOwn) {
+    ExpectErrorLog(CORRUPTED);
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.sqlite3";
+    FileSaveBackup backup(file);
+    const Values damagedSaves[] = {
+            {{"CRYSTALS", "55"}, {"MONEY", "a lot"}},
+            {{"PRESTIGE_COUNT", "7"}, {"CLICKER", "1.5Q"}},
+    };
+    for (const Values& damaged : damagedSaves) {
+        engine::SqlitePreferenceStore store(file);
+        store.DeleteAll();
+        Fill(store, damaged);
+        SaveWorld world(store, backup, engine::FakeClock::DEFAULT_START_TICKS);
+    }
+    const auto copies = DamagedCopies(folder.Path());
+    ASSERT_EQ(copies.size(), 2u);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(copies[i].string());
+        engine::MemoryPreferenceStore copy;
+        const engine::SqlitePreferenceStore kept(copies[i]);
+        for (const std::string& key : GameSaveKeys::Registry().Names()) {
+            if (kept.Has(key)) {
+                copy.Set(key, kept.Get(key));
+            }
+        }
+        copy.Flush();
+        EXPECT_EQ(copy.FlushedValues(), damagedSaves[i]);
+    }
 }
 
 TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
@@ -202,6 +282,55 @@ TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
     EXPECT_FALSE(world.audio->IsMusicOn());
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
     EXPECT_TRUE(backup.Backups().empty());
+}
+
+TEST(SaveData, OfflineMaximumTimeIsReadOnlyWithTheMultiplier) {
+    struct Case {
+        const char* multiplier;
+        const char* maxTime;
+        std::int64_t loadedMaxTicks;
+    };
+    const Case cases[] = {
+            {"0.2", "72000000000", 72000000000},
+            {"", "72000000000", 36000000000},
+            {"", "not even a number", 36000000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.multiplier) + " " + c.maxTime);
+        engine::MemoryPreferenceStore store;
+        store.Set("OFFLINE_CASH_MULTIPLIER", c.multiplier);
+        store.Set("OFFLINE_MAX_TIME", c.maxTime);
+        store.Set("PRESTIGE_COUNT", "4");
+        MemorySaveBackup backup;
+        SaveWorld world(store, backup);
+        EXPECT_EQ(world.offline->OfflineMaxTime().count(), c.loadedMaxTicks);
+        EXPECT_EQ(world.prestige->prestigeTimes, 4) << "the next step loads";
+        EXPECT_TRUE(backup.Backups().empty());
+    }
+}
+
+TEST(SaveData, KeyWhoseOwnerIsNotInTheSceneIsNeitherReadNorWritten) {
+    engine::MemoryPreferenceStore store;
+    store.Set("AUDIO_SETTINGS", "maybe;True");
+    store.Set("CRYSTALS", "3");
+    store.Flush();
+    MemorySaveBackup backup;
+    engine::HeadlessWorld headless;
+    testing::LoadStartupScene(headless);
+    headless.RegisterScene("SILENT", [&store, &backup](engine::Scene& scene) {
+        engine::GameObject& object = scene.CreateRoot("Game");
+        object.AddComponent<VehicleModelsManager>(testing::AllVehicleIcons());
+        object.AddComponent<MoneyController>();
+        object.AddComponent<CrystalsController>();
+        object.AddComponent<SaveData>(store, backup, GameSaveKeys::Registry());
+    });
+    headless.LoadScene("SILENT");
+    headless.Step();
+
+    EXPECT_TRUE(backup.Backups().empty()) << "the audio settings are not read";
+    EXPECT_EQ(store.FlushedValues().at("AUDIO_SETTINGS"), "maybe;True") << "nor written";
+    EXPECT_EQ(store.FlushedValues().at("CRYSTALS"), "3");
+    EXPECT_EQ(store.FlushedValues().at("MONEY"), "8000");
 }
 
 TEST(SaveData, BoostEntriesOfBothLayoutsLoad) {
@@ -286,7 +415,7 @@ TEST(SaveData, StageListsLeaveOutPartsAfterTheLastBuiltOne) {
             tiger.parts()[i].SetStage(c.stages[i]);
             tiger.parts()[i].SetUpgradeLevel(c.levels[i]);
         }
-        const auto [stages, upgrades] = SaveData::GetBuiltPartsString(tiger);
+        const auto [stages, upgrades] = VehicleSaveKeys::GetBuiltPartsString(tiger);
         EXPECT_EQ(stages, c.stageList);
         EXPECT_EQ(upgrades, c.upgradeList);
     }

@@ -13,6 +13,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/SaveBackup.h"
 #include "persistence/SaveData.h"
+#include "persistence/SaveKeyRegistry.h"
+#include "scenes/GameSaveKeys.h"
 #include "services/AudioManager.h"
 
 namespace tankyard::testing {
@@ -28,7 +30,7 @@ public:
               std::int64_t utcNowTicks = engine::FakeClock::DEFAULT_START_TICKS)
         : headless(utcNowTicks) {
         LoadStartupServices(headless);
-        headless.RegisterScene("SAVE", SaveScene(store, backup));
+        headless.RegisterScene("SAVE", SaveScene(store, backup, GameSaveKeys::Registry()));
         headless.LoadScene("SAVE", FRAME_SECONDS);
         money = headless.FindObjectOfType<MoneyController>();
         crystals = headless.FindObjectOfType<CrystalsController>();
@@ -39,9 +41,11 @@ public:
         offline = &OfflineEarningsManager::Instance(headless.GetWorld());
     }
 
-    // The scene: every owner of a saved value of the game scene and SaveData, on one object.
-    static engine::SceneBuilder SaveScene(engine::PreferenceStore& store, SaveBackup& backup) {
-        return [&store, &backup](engine::Scene& scene) {
+    // The scene: every owner of a saved value of the game scene and SaveData with the game's
+    // keys, on one object.
+    static engine::SceneBuilder SaveScene(engine::PreferenceStore& store, SaveBackup& backup,
+                                          const SaveKeyRegistry& keys) {
+        return [&store, &backup, &keys](engine::Scene& scene) {
             engine::GameObject& object = scene.CreateRoot("Game");
             object.AddComponent<VehicleModelsManager>(AllVehicleIcons());
             object.AddComponent<MoneyController>();
@@ -49,7 +53,7 @@ public:
             // A manager without a track logs a scene error at its start.
             auto& music = object.CreateChild("Music").AddComponent<engine::AudioSource>();
             object.AddComponent<AudioManager>().SetMusic({&music});
-            object.AddComponent<SaveData>(store, backup);
+            object.AddComponent<SaveData>(store, backup, keys);
         };
     }
 

@@ -1,7 +1,7 @@
 #include "app/game/TankyardGame.h"
 
-#include "app/game/CatalogueSaveKeyRules.h"
 #include "persistence/FileSaveBackup.h"
+#include "scenes/GameSaveKeys.h"
 #include "scenes/GameScene.h"
 #include "services/JsonLinesAttributionService.h"
 #include "startup/StartupScene.h"
@@ -40,9 +40,7 @@ GameDefinition TankyardGame::Definition() {
         scenes.LoadStartupScene(StartupScene::NAME);
         scenes.LoadSceneAsync(GameScene::NAME);
     };
-    definition.saveKeyRules = [] {
-        return std::make_unique<CatalogueSaveKeyRules>();
-    };
+    definition.saveKeys = &GameSaveKeys::Registry();
     return definition;
 }
 

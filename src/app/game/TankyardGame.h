@@ -4,8 +4,8 @@
 
 namespace tankyard {
 
-// The game the tankyard executable runs: its scenes with the services they need, and the save
-// code's key rules for the save commands.
+// The game the tankyard executable runs: its scenes with the services they need, and its saved
+// keys for the save commands.
 class TankyardGame {
 public:
     static GameDefinition Definition();

@@ -20,12 +20,6 @@ constexpr std::string_view UPSERT_SQL =
         "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
         "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
-std::filesystem::path LockFileFor(const std::filesystem::path& file) {
-    std::filesystem::path lockFile = file;
-    lockFile += ".lock";
-    return lockFile;
-}
-
 // Codes that mean the file itself is not what a preference store wrote: a foreign or garbled
 // file, or a table of another shape.
 bool MeansDamagedFile(int code) {
@@ -54,6 +48,12 @@ std::string Describe(const std::filesystem::path& file, PreferenceStoreError::Re
 }
 
 }  // namespace
+
+std::filesystem::path SqlitePreferenceStore::LockFileFor(const std::filesystem::path& file) {
+    std::filesystem::path lockFile = file;
+    lockFile += ".lock";
+    return lockFile;
+}
 
 void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);

@@ -45,6 +45,9 @@ public:
 
     [[nodiscard]] const std::filesystem::path& File() const { return file_; }
 
+    // "<file>.lock", the lock file of the store on file.
+    [[nodiscard]] static std::filesystem::path LockFileFor(const std::filesystem::path& file);
+
     // How many keys the last Flush() wrote: those whose value changed since the flush before.
     [[nodiscard]] std::size_t KeysWrittenByLastFlush() const { return keysWrittenByLastFlush_; }
 

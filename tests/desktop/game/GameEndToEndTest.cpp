@@ -1,14 +1,15 @@
 #include "desktop/Palette.h"
 #include "desktop/support/EndToEndTest.h"
 #include "desktop/support/WindowPixels.h"
+#include "economy/EconomySaveKeys.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 #include "persistence/MemorySaveBackup.h"
-#include "persistence/SaveKeys.h"
 #include "scenes/GameScene.h"
+#include "services/AudioSaveKeys.h"
 #include "support/LoadStartupScene.h"
 #include "ui/hub/HubPaths.h"
 #include "ui/settings/SettingsPaths.h"
@@ -54,7 +55,7 @@ protected:
         return engine::SqlitePreferenceStore(SavePath()).Get(key);
     }
 
-    double SavedCash() const { return std::stod(Saved(SaveKeys::MONEY)); }
+    double SavedCash() const { return std::stod(Saved(EconomySaveKeys::MONEY)); }
 
     HubLayout hub = HubLayout::Compute();
 };
@@ -84,7 +85,7 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
     const double cashAfterFirstRun = SavedCash();
     // 8000 to start with, and three taps of 100; production adds a little per second.
     EXPECT_GE(cashAfterFirstRun, 8300.0);
-    EXPECT_EQ(Saved(SaveKeys::AUDIO_SETTINGS), "False;False");
+    EXPECT_EQ(Saved(AudioSaveKeys::AUDIO_SETTINGS), "False;False");
 
     const auto screenshot = folder.Path() / "hub.png";
     {
@@ -96,7 +97,7 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
     }
     // The restart loaded both: had it not, its first frame would have saved the defaults.
     EXPECT_GE(SavedCash(), cashAfterFirstRun);
-    EXPECT_EQ(Saved(SaveKeys::AUDIO_SETTINGS), "False;False");
+    EXPECT_EQ(Saved(AudioSaveKeys::AUDIO_SETTINGS), "False;False");
     EXPECT_TRUE(std::filesystem::exists(screenshot));
 }
 
