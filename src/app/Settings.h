@@ -24,6 +24,13 @@ public:
         // The attribution service's account values: secrets, never logged.
         std::string attributionDeveloperKey;
         std::string attributionCallbackObject;
+        // The ads service's identifiers; the game's own stand-in needs none.
+        std::string adsApplicationId;
+        std::string adsRewardedVideoUnitId;
+        // The stand-in videos: the share of loads that find a video (1 always, 0 never) and
+        // whether every show fails.
+        double adsFillRate = 1.0;
+        bool adsFailShow = false;
     };
 
     struct LoadResult;
@@ -41,6 +48,10 @@ public:
     const std::string& AttributionCallbackObject() const {
         return values.attributionCallbackObject;
     }
+    const std::string& AdsApplicationId() const { return values.adsApplicationId; }
+    const std::string& AdsRewardedVideoUnitId() const { return values.adsRewardedVideoUnitId; }
+    double AdsFillRate() const { return values.adsFillRate; }
+    bool AdsFailShow() const { return values.adsFailShow; }
 
     // Reads the settings from the given JSON text. Each problem becomes one message that names
     // `source` (the file), the key and what was expected; the affected key keeps its default.
