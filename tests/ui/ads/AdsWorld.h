@@ -138,8 +138,8 @@ public:
     [[nodiscard]] AdsCallbacks& Callbacks() { return AdsCallbacks::Instance(headless.GetWorld()); }
 
     static inline const AdsSettings SETTINGS{
-            .applicationId = "pub-0123456789012345~0123456789",
-            .rewardedVideoUnitId = "pub-0123456789012345/9876543210",
+            .applicationId = "TankyardStudio~0123456789",
+            .rewardedVideoUnitId = "TankyardStudio/9876543210",
     };
 
     engine::MemoryPreferenceStore store;
