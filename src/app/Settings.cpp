@@ -1,5 +1,8 @@
 #include "app/Settings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -104,6 +107,58 @@ Rule ContentUrlRule(std::string key, std::string Settings::Values::*field) {
     return {std::move(key), read, write};
 }
 
+// The ads service's identifiers end in the separator and a 10-digit number, after the
+// publisher's part: "~" for the application, "/" for a video unit. Empty is allowed, for the
+// stand-in. The check catches the two ids swapped.
+bool IsAdsId(const std::string& id, char separator) {
+    constexpr std::size_t NUMBER_DIGITS = 10;
+    const std::size_t at = id.rfind(separator);
+    if (at == std::string::npos || at == 0 || id.size() - at - 1 != NUMBER_DIGITS) {
+        return false;
+    }
+    return std::all_of(id.begin() + static_cast<std::ptrdiff_t>(at) + 1, id.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+Rule AdsIdRule(std::string key, std::string Settings::Values::*field, char separator,
+               std::string number) {
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (value.is_string()) {
+            const auto id = value.get<std::string>();
+            if (id.empty() || IsAdsId(id, separator)) {
+                values.*field = id;
+                return std::nullopt;
+            }
+        }
+        return "\"\" or a publisher id, \"" + std::string(1, separator) + "\" and the 10-digit " +
+               number + " number";
+    };
+    auto write = [=](const Settings::Values& values) {
+        return Json(values.*field);
+    };
+    return {std::move(key), read, write};
+}
+
+// "always", "never" or the share of loads that find a video.
+Rule FillRule(std::string key, double Settings::Values::*field) {
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (value == "always" || value == "never") {
+            values.*field = value == "always" ? 1.0 : 0.0;
+            return std::nullopt;
+        }
+        if (value.is_number() && value.get<double>() >= 0.0 && value.get<double>() <= 1.0) {
+            values.*field = value.get<double>();
+            return std::nullopt;
+        }
+        return std::string("\"always\", \"never\" or a number from 0 to 1");
+    };
+    auto write = [=](const Settings::Values& values) {
+        const double rate = values.*field;
+        return rate == 1.0 ? Json("always") : rate == 0.0 ? Json("never") : Json(rate);
+    };
+    return {std::move(key), read, write};
+}
+
 const std::vector<Rule>& Rules() {
     using V = Settings::Values;
     static const std::vector<Rule> rules = {
@@ -117,6 +172,10 @@ const std::vector<Rule>& Rules() {
             TextRule("attribution_developer_key", &V::attributionDeveloperKey),
             TextRule("attribution_callback_object", &V::attributionCallbackObject),
             ContentUrlRule("content_url", &V::contentUrl),
+            AdsIdRule("ads_application_id", &V::adsApplicationId, '~', "application"),
+            AdsIdRule("ads_rewarded_video_unit_id", &V::adsRewardedVideoUnitId, '/', "unit"),
+            FillRule("ads_fill", &V::adsFillRate),
+            BooleanRule("ads_fail_show", &V::adsFailShow),
     };
     return rules;
 }

@@ -27,6 +27,13 @@ public:
         // Where vehicle content is downloaded from: an http, https or file URL of a folder with
         // catalogue.json; empty for the packages installed with the game.
         std::string contentUrl;
+        // The ads service's identifiers; the game's own stand-in needs none.
+        std::string adsApplicationId;
+        std::string adsRewardedVideoUnitId;
+        // The stand-in videos: the share of loads that find a video (1 always, 0 never) and
+        // whether every show fails.
+        double adsFillRate = 1.0;
+        bool adsFailShow = false;
     };
 
     struct LoadResult;
@@ -45,6 +52,10 @@ public:
         return values.attributionCallbackObject;
     }
     const std::string& ContentUrl() const { return values.contentUrl; }
+    const std::string& AdsApplicationId() const { return values.adsApplicationId; }
+    const std::string& AdsRewardedVideoUnitId() const { return values.adsRewardedVideoUnitId; }
+    double AdsFillRate() const { return values.adsFillRate; }
+    bool AdsFailShow() const { return values.adsFailShow; }
 
     // Reads the settings from the given JSON text. Each problem becomes one message that names
     // `source` (the file), the key and what was expected; the affected key keeps its default.

@@ -5,6 +5,7 @@
 #include "scenes/AnalyticsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
+#include "ui/ads/AdsBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
@@ -19,6 +20,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     if (services.attribution != nullptr) {
         BuildAnalytics(scene, *services.attribution, services.attributionSettings);
     }
+    BuildAds(scene, services.ads);
 
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);

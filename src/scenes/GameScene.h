@@ -8,6 +8,7 @@
 #include "persistence/SaveBackup.h"
 #include "services/AttributionService.h"
 #include "services/AttributionSettings.h"
+#include "ui/ads/AdsBuilder.h"
 
 namespace tankyard {
 
@@ -23,6 +24,9 @@ namespace tankyard {
 //   Audio         scenes/AudioBuilder.h         AudioManager, one AudioSource per clip
 //   Analytics     scenes/AnalyticsBuilder.h     only when the services name an attribution
 //                                               service
+//   Ads           ui/ads/AdsPaths.h             the rewarded videos' broker, manager, input
+//                                               blocker and, without an ads service, the
+//                                               stand-in's video
 //   Canvas        ui/hub/HubPaths.h             the hub
 //                 ui/settings/SettingsPaths.h   the settings window and its hub button
 class GameScene {
@@ -38,6 +42,9 @@ public:
         // values; without a service nothing is reported.
         AttributionService* attribution = nullptr;
         AttributionSettings attributionSettings{};
+        // The rewarded videos' service and identifiers; without a service the scene shows the
+        // game's own stand-in videos.
+        AdsOptions ads{};
     };
 
     GameScene() = delete;

@@ -31,10 +31,17 @@ GameDefinition TankyardGame::Definition() {
                 context.world.GetLog());
         const AttributionSettings attribution{context.settings.AttributionDeveloperKey(),
                                               context.settings.AttributionCallbackObject()};
+        // No platform's ads service is linked into the desktop game, so the scene shows the
+        // game's own stand-in videos.
+        const AdsOptions ads{
+                .settings = {.applicationId = context.settings.AdsApplicationId(),
+                             .rewardedVideoUnitId = context.settings.AdsRewardedVideoUnitId()},
+                .standIn = {.fillRate = context.settings.AdsFillRate(),
+                            .failShow = context.settings.AdsFailShow()}};
         engine::SceneManager& scenes = context.world.GetScenes();
         scenes.Register(std::string(StartupScene::NAME), StartupScene::Build);
         GameScene::Register(context.world, {context.preferences, *services->damagedSaveBackup,
-                                            services->attribution.get(), attribution});
+                                            services->attribution.get(), attribution, ads});
         // The game scene joins the start-up scene in the first frame; it needs the services of
         // the start-up scene from the moment it is built.
         scenes.LoadStartupScene(StartupScene::NAME);

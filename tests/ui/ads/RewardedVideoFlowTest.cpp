@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "services/RewardedVideoNotice.h"
+#include "support/ErrorLog.h"
+#include "ui/ads/AdsManager.h"
+#include "ui/ads/AdsWorld.h"
+
+namespace tankyard {
+namespace {
+
+using testing::AdsWorld;
+using testing::RewardRow;
+using Delivery = ScriptedRewardedVideoService::Delivery;
+using Event = RecordingAttributionService::RecordedEvent;
+using Kind = RewardedVideoNotice::Kind;
+using Load = ScriptedRewardedVideoService::Load;
+using Show = ScriptedRewardedVideoService::Show;
+
+constexpr std::string_view WATCH_ROW = "Canvas/WatchRow";
+const Event AD_CLOSED{"ad_closed", {}};
+
+Event AdFailed(std::string error) {
+    return {"ad_failed", {{"error", std::move(error)}}};
+}
+
+const std::string TIMEOUT(AdsManager::TIMEOUT_MESSAGE);
+
+struct ScriptPath {
+    std::string name;
+    // The start-up's load takes the first script; the load a request starts after a failed one
+    // takes the next.
+    std::vector<AdsWorld::Script> scripts;
+    int rewards;
+    std::vector<Event> adEvents;
+    // Whether the player is told that no video can be had.
+    bool popup;
+    // Every close starts the next load at once; a failure leaves it to the next request.
+    std::size_t videosCreated;
+    // Game time from the click to the reward, the close or the popup.
+    double settlesAfterSeconds;
+    // A fragment of each error line the path logs.
+    std::vector<std::string> errors;
+    // A fragment of the line telling that a notice was ignored, where one is.
+    std::string ignored;
+
+    friend void PrintTo(const ScriptPath& row, std::ostream* out) { *out << row.name; }
+};
+
+const std::vector<ScriptPath>& ScriptPaths() {
+    static const std::vector<ScriptPath> paths = {
+            {"Complete", {{}}, 1, {AD_CLOSED}, false, 2, 0, {}, ""},
+            {"CloseEarly", {{.show = Show::CloseEarly}}, 0, {AD_CLOSED}, false, 2, 0, {}, ""},
+            {"FailToLoad",
+             {{.load = Load::FailToLoad, .message = "No fill"},
+              {.load = Load::FailToLoad, .message = "No fill"}},
+             0,
+             {AdFailed("No fill")},
+             true,
+             2,
+             0,
+             {"Failed to load video ad. No fill"},
+             ""},
+            {"FailToShow",
+             {{.show = Show::FailToShow, .message = "Player crashed"}},
+             0,
+             {AdFailed("Player crashed")},
+             true,
+             1,
+             0,
+             {"Failed to show video ad. Player crashed"},
+             ""},
+            {"RewardTwice",
+             {{.show = Show::RewardTwice}},
+             1,
+             {AD_CLOSED},
+             false,
+             2,
+             0,
+             {},
+             "Ignored a reward notice: the video's reward is already in."},
+            {"RewardAfterClose",
+             {{.show = Show::RewardAfterClose}},
+             0,
+             {AD_CLOSED},
+             false,
+             2,
+             0,
+             {},
+             "Ignored a notice of a replaced video."},
+            {"HangWhileLoading",
+             {{.load = Load::Hang}},
+             0,
+             {AdFailed(TIMEOUT)},
+             true,
+             1,
+             AdsManager::ANSWER_TIMEOUT_SECONDS,
+             {"Video ad request failed. " + TIMEOUT},
+             ""},
+            {"HangWhileShowing",
+             {{.show = Show::Hang}},
+             0,
+             {AdFailed(TIMEOUT)},
+             true,
+             1,
+             AdsManager::ANSWER_TIMEOUT_SECONDS,
+             {"Video ad request failed. " + TIMEOUT},
+             ""},
+    };
+    return paths;
+}
+
+class RewardedVideoScriptPath : public ::testing::TestWithParam<std::tuple<ScriptPath, Delivery>> {
+};
+
+// Through a screen's watch button, from the click to the end of the flow, with the player
+// dismissing the popup where one comes.
+TEST_P(RewardedVideoScriptPath, EndsTheRequestAsTheScriptSays) {
+    const auto& [path, delivery] = GetParam();
+    for (const std::string& error : path.errors) {
+        ExpectErrorLog(error);
+    }
+    AdsWorld world(path.scripts, delivery);
+    RewardRow& row = world.AddRewardRow("WatchRow");
+    ASSERT_TRUE(world.ClickerIsReachable());
+
+    const double clickedAt = world.Seconds();
+    ASSERT_TRUE(world.automation.ClickButton(WATCH_ROW));
+    while (world.BlockerIsUp() && !world.PopupIsUp() && world.Seconds() - clickedAt < 31) {
+        ASSERT_FALSE(world.ClickerIsReachable()) << "input is blocked while the request runs";
+        ASSERT_FALSE(world.pauseProbe->IsEnabled());
+        world.Step();
+    }
+    EXPECT_NEAR(world.Seconds() - clickedAt, path.settlesAfterSeconds, 0.05);
+    ASSERT_EQ(world.PopupIsUp(), path.popup);
+    if (path.popup) {
+        EXPECT_EQ(world.automation.ReadText(LoadingBuilder::POPUP_MESSAGE),
+                  "No ads to show currently. Try later!");
+        EXPECT_TRUE(world.BlockerIsUp()) << "the blocker stays until the popup is dismissed";
+        world.automation.ClickButton(LoadingBuilder::POPUP_OK_BUTTON);
+        world.Step();
+    }
+
+    EXPECT_FALSE(world.BlockerIsUp());
+    EXPECT_TRUE(world.ClickerIsReachable());
+    EXPECT_TRUE(world.pauseProbe->IsEnabled());
+    EXPECT_EQ(row.clicks, 1);
+    EXPECT_EQ(row.rewards, path.rewards);
+    EXPECT_EQ(world.AdEvents(), path.adEvents);
+    EXPECT_EQ(world.videos->VideosCreated(), path.videosCreated);
+    if (!path.ignored.empty()) {
+        EXPECT_TRUE(world.Logged(path.ignored));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Scripts, RewardedVideoScriptPath,
+        ::testing::Combine(::testing::ValuesIn(ScriptPaths()),
+                           ::testing::Values(Delivery::InTheCall, Delivery::FromAnotherThread)),
+        [](const auto& info) {
+            const bool threaded = std::get<1>(info.param) == Delivery::FromAnotherThread;
+            return std::get<0>(info.param).name + (threaded ? "FromAnotherThread" : "InTheCall");
+        });
+
+TEST(RewardedVideoFlow, BlocksInputAndThePauseHandlerExactlyWhileARequestIsOutstanding) {
+    AdsWorld world({{.show = Show::Hang}});
+    RewardRow& row = world.AddRewardRow("WatchRow");
+    engine::World& game = world.headless.GetWorld();
+    EXPECT_TRUE(world.ClickerIsReachable());
+
+    world.automation.ClickButton(WATCH_ROW);
+    world.Step(10);
+    EXPECT_FALSE(world.ClickerIsReachable());
+    game.SetApplicationPaused(true);
+    game.SetApplicationPaused(false);
+    EXPECT_EQ(world.pauseProbe->pauses, 0) << "leaving the game for the video is not time away";
+
+    world.videos->Post(0, {Kind::EarnedReward, ""});
+    world.videos->Post(0, {Kind::Closed, ""});
+    world.Step();
+    EXPECT_EQ(row.rewards, 1);
+    EXPECT_TRUE(world.ClickerIsReachable()) << "in the very frame the reward ran";
+    game.SetApplicationPaused(true);
+    game.SetApplicationPaused(false);
+    EXPECT_EQ(world.pauseProbe->pauses, 2);
+}
+
+TEST(RewardedVideoFlow, ARequestDuringTheLoadShowsTheVideoOnceItHasLoaded) {
+    AdsWorld world({{.load = Load::Hang}});
+    RewardRow& row = world.AddRewardRow("WatchRow");
+    world.automation.ClickButton(WATCH_ROW);
+    world.Step(30);
+    EXPECT_EQ(world.videos->ShowCalls(), 0);
+
+    world.videos->Post(0, {Kind::Loaded, ""});
+    world.Step();
+    EXPECT_EQ(world.videos->ShowCalls(), 1);
+    EXPECT_EQ(row.rewards, 1);
+}
+
+TEST(RewardedVideoFlow, WithoutARewardCallbackTheFlowStillEnds) {
+    AdsWorld world(std::vector<AdsWorld::Script>{});
+    world.Callbacks().ShowVideoAd({});
+    world.Step();
+    EXPECT_FALSE(world.BlockerIsUp());
+    EXPECT_TRUE(world.pauseProbe->IsEnabled());
+    EXPECT_EQ(world.AdEvents(), std::vector<Event>{AD_CLOSED});
+}
+
+TEST(RewardedVideoFlow, TheServiceGetsTheIdsOfTheSettings) {
+    AdsWorld world(std::vector<AdsWorld::Script>{});
+    world.Callbacks().ShowVideoAd({});
+    world.Step();
+    EXPECT_EQ(world.videos->ApplicationIds(),
+              std::vector<std::string>{AdsWorld::SETTINGS.applicationId});
+    EXPECT_EQ(world.videos->UnitIds(),
+              std::vector<std::string>(2, AdsWorld::SETTINGS.rewardedVideoUnitId));
+}
+
+}  // namespace
+}  // namespace tankyard
