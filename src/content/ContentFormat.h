@@ -35,8 +35,9 @@ struct ContentFormat {
     // Our packages stay below 1 MB; anything far beyond that is not one of ours and is refused
     // before it is read into memory.
     static constexpr std::size_t MAX_PACKAGE_BYTES = 64u * 1024u * 1024u;
-    // The first three sets are "nothing built", "under construction" and "finished".
-    static constexpr std::size_t MIN_STAGE_SETS = 3;
+    // Set 0 is "nothing built", set 1 "under construction" and the last set "finished"; with
+    // only two sets the construction set is also the finished one.
+    static constexpr std::size_t MIN_STAGE_SETS = 2;
 };
 
 }  // namespace tankyard
