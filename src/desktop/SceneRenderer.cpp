@@ -225,7 +225,8 @@ void main() {
 })";
 
 // The progress ring in a flat square: a dark track, filled clockwise from the vehicle's front
-// (+Z) as seen from above, on a faint round pad.
+// (+Z) as seen from above, on a faint round pad. SceneSnapshot knows where the fill lies, to
+// draw a moved fill anew along its arc only.
 constexpr const char* RING_FRAGMENT = R"(
 in vec3 worldPosition;
 in vec3 localPosition;

@@ -8,9 +8,13 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 namespace tankyard {
 namespace {
@@ -36,17 +40,14 @@ std::vector<SceneSnapshot::Light> DirectionalLights(engine::World& world) {
 // Edges are drawn a little soft and glow a little beyond them.
 constexpr int BOX_MARGIN_PIXELS = 3;
 
-// The draw's screen box, or nothing when a corner lies behind the camera and no box holds it.
-std::optional<OffscreenTarget::PixelRegion> ScreenBox(const SceneSnapshot::Draw& draw,
+// The screen box of world points, or nothing when one lies behind the camera and no box holds
+// them all.
+std::optional<OffscreenTarget::PixelRegion> ScreenBox(std::span<const glm::vec3> points,
                                                       const CameraView& camera) {
-    const engine::Bounds world = draw.mesh->GetBounds().Transformed(draw.model);
     const glm::mat4 toClip = camera.projection * camera.view;
     glm::vec2 low(INFINITY);
     glm::vec2 high(-INFINITY);
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 point((corner & 1) != 0 ? world.Max().x : world.Min().x,
-                              (corner & 2) != 0 ? world.Max().y : world.Min().y,
-                              (corner & 4) != 0 ? world.Max().z : world.Min().z);
+    for (const glm::vec3& point : points) {
         const glm::vec4 clip = toClip * glm::vec4(point, 1.0F);
         if (clip.w <= 1e-4F) {
             return std::nullopt;
@@ -64,6 +65,52 @@ std::optional<OffscreenTarget::PixelRegion> ScreenBox(const SceneSnapshot::Draw&
     const int right = static_cast<int>(std::ceil(to.x)) + BOX_MARGIN_PIXELS;
     const int top = static_cast<int>(std::ceil(to.y)) + BOX_MARGIN_PIXELS;
     return OffscreenTarget::PixelRegion{left, bottom, right - left, top - bottom};
+}
+
+std::optional<OffscreenTarget::PixelRegion> DrawBox(const SceneSnapshot::Draw& draw,
+                                                    const CameraView& camera) {
+    const engine::Bounds world = draw.mesh->GetBounds().Transformed(draw.model);
+    std::array<glm::vec3, 8> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        corners[corner] = {(corner & 1) != 0 ? world.Max().x : world.Min().x,
+                           (corner & 2) != 0 ? world.Max().y : world.Min().y,
+                           (corner & 4) != 0 ? world.Max().z : world.Min().z};
+    }
+    return ScreenBox(corners, camera);
+}
+
+// A progress ring whose fill moved changes only along the arc between the two fills: the ring
+// shader fills clockwise from the ring's +Z as seen from above, in its outer eighth.
+std::optional<OffscreenTarget::PixelRegion> ArcBox(const SceneSnapshot::Draw& draw,
+                                                   const CameraView& camera, float from, float to) {
+    constexpr int STEPS_PER_TURN = 72;
+    const float radius = draw.mesh->GetBounds().Extents().x;
+    const float start = std::clamp(std::min(from, to), 0.0F, 1.0F);
+    const float end = std::clamp(std::max(from, to), 0.0F, 1.0F);
+    const int steps = 1 + static_cast<int>(std::ceil((end - start) * STEPS_PER_TURN));
+    std::vector<glm::vec3> points;
+    for (int step = 0; step <= steps; ++step) {
+        const float angle =
+                glm::two_pi<float>() *
+                (start + (end - start) * static_cast<float>(step) / static_cast<float>(steps));
+        const glm::vec3 along(-std::sin(angle), 0.0F, std::cos(angle));
+        for (const float share : {0.8F, 1.0F}) {
+            points.push_back(glm::vec3(draw.model * glm::vec4(along * radius * share, 1.0F)));
+        }
+    }
+    return ScreenBox(points, camera);
+}
+
+// Only the fill of a progress ring below full changed: the one change drawn by its arc alone.
+std::optional<std::pair<float, float>> RingFillMoved(const MaterialLook& before,
+                                                     const MaterialLook& after) {
+    MaterialLook unfilled = after;
+    unfilled.fillAmount = before.fillAmount;
+    if (before.shader != SurfaceShader::ProgressCircle || unfilled != before ||
+        std::max(before.fillAmount, after.fillAmount) >= 1.0F) {
+        return std::nullopt;
+    }
+    return std::pair(before.fillAmount, after.fillAmount);
 }
 
 bool SamePlaces(const SceneSnapshot& a, const SceneSnapshot& b) {
@@ -95,6 +142,21 @@ bool SameLooks(const SceneSnapshot& a, const SceneSnapshot& b, std::size_t draw)
                       b.looks.begin() + after.firstLook);
 }
 
+// Where one draw that only looks different changed on the screen.
+std::optional<OffscreenTarget::PixelRegion> ChangedBox(const SceneSnapshot& before,
+                                                       const SceneSnapshot& after,
+                                                       std::size_t index) {
+    const SceneSnapshot::Draw& draw = before.draws[index];
+    if (draw.lookCount == 1) {
+        const auto fills = RingFillMoved(before.looks[draw.firstLook],
+                                         after.looks[after.draws[index].firstLook]);
+        if (fills) {
+            return ArcBox(draw, before.camera, fills->first, fills->second);
+        }
+    }
+    return DrawBox(draw, before.camera);
+}
+
 }  // namespace
 
 std::optional<OffscreenTarget::PixelRegion> SceneSnapshot::ChangedRegion(
@@ -107,7 +169,7 @@ std::optional<OffscreenTarget::PixelRegion> SceneSnapshot::ChangedRegion(
         if (SameLooks(*this, next, i)) {
             continue;
         }
-        const auto box = ScreenBox(draws[i], camera);
+        const auto box = ChangedBox(*this, next, i);
         if (!box) {
             return next.Everything();
         }

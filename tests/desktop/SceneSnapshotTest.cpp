@@ -71,7 +71,9 @@ public:
     Vehicle* tiger = nullptr;
 };
 
-enum class Redrawn { Nothing, WherePartsChanged, Everything };
+enum class Redrawn { Nothing, WherePartsChanged, AlongTheRingsArc, Everything };
+
+void FillRing(SceneSnapshotTest& test, float amount);
 
 TEST_F(SceneSnapshotTest, AFrameIsDrawnAnewExactlyWhereItsSceneDrawsDifferently) {
     using Change = std::function<void(SceneSnapshotTest&)>;
@@ -109,13 +111,12 @@ TEST_F(SceneSnapshotTest, AFrameIsDrawnAnewExactlyWhereItsSceneDrawsDifferently)
                  t.TopHull().SetStage(t.TopHull().Stage() + 1);
                  t.headless.Step();
              }},
-            {"the progress ring filling",
+            {"the progress ring filling by a purchase",
+             [](SceneSnapshotTest& t) { FillRing(t, 0.301F); }, Redrawn::AlongTheRingsArc,
              [](SceneSnapshotTest& t) {
-                 t.headless.Find("Ground/ProgressCircle")
-                         ->GetComponent<engine::Renderer>()
-                         ->Materials()[0]
-                         ->SetFloat(GroundGraphics::FILL_AMOUNT_PROPERTY, 0.9F);
-             },
+                 FillRing(t, 0.3F);
+             }},
+            {"the progress ring full", [](SceneSnapshotTest& t) { FillRing(t, 1.0F); },
              Redrawn::WherePartsChanged},
             {"a part finished: a painted surface and a darker shadow",
              [](SceneSnapshotTest& t) { t.TopHull().SetStage(t.TopHull().StagesCount()); },
@@ -158,12 +159,27 @@ TEST_F(SceneSnapshotTest, AFrameIsDrawnAnewExactlyWhereItsSceneDrawsDifferently)
                 EXPECT_FALSE(region->IsEmpty()) << c.change;
                 EXPECT_LT(region->width * region->height, SIZE.x * SIZE.y / 2) << c.change;
                 break;
+            case Redrawn::AlongTheRingsArc:
+                ASSERT_TRUE(region.has_value()) << c.change;
+                EXPECT_LT(region->width * region->height, SIZE.x * SIZE.y / 100) << c.change;
+                break;
             case Redrawn::Everything:
                 EXPECT_EQ(region, after.Everything()) << c.change;
                 break;
         }
         headless.StepSeconds(1.0);
     }
+}
+
+// The ground's ring is driven by the hub's progress every frame; the cases set it directly, so
+// the ground component is switched off.
+void FillRing(SceneSnapshotTest& test, float amount) {
+    engine::GameObject& ground = *test.headless.Find("Ground");
+    ground.GetComponent<GroundGraphics>()->SetEnabled(false);
+    ground.Find("ProgressCircle")
+            ->GetComponent<engine::Renderer>()
+            ->Materials()[0]
+            ->SetFloat(GroundGraphics::FILL_AMOUNT_PROPERTY, amount);
 }
 
 }  // namespace
