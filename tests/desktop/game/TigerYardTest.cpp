@@ -17,15 +17,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <stb_image.h>
-
-// The GL driver and SDL keep allocations until the process ends that the leak checker cannot
-// trace (see EndToEndTest); this executable opens windows of its own, so it is not checked for
-// leaks. Memory errors are still caught.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tankyard {
 namespace {
@@ -96,61 +92,75 @@ TEST_F(TigerYardEndToEnd, ShowsTheTigerPartBuiltOnItsProgressRing) {
     stbi_image_free(rgb);
 }
 
-// The game's window in this process, showing the yard after it has come to rest.
-class TigerYardWindow : public ::testing::Test {
-protected:
-    TigerYardWindow() {
-        setenv("DISPLAY", display.Name().c_str(), 1);
-        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        DesktopShell::Options options;
-        options.window.vsync = false;
-        options.captureFrames = true;
-        shell = std::make_unique<DesktopShell>(world, ui, options);
-        TigerYard::Load(world, {preferences, backup});
-        Frames(60);
-        topHull = ProgressController::Vehicle(world)->Parts()[20];
-    }
+// What the window showed of a purchase: the pixels that changed, and those of them in the hub's
+// top bar and around its clicker.
+struct PurchaseSeen {
+    int changed = -1;
+    int changedInHub = -1;
+};
 
-    void Frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            world.Step(1.0 / 60.0);
-            shell->DrawFrame();
-        }
-    }
-
-    const std::vector<unsigned char>& Shown() const { return shell->LastFrame()->Rgba(); }
-
-    XvfbDisplay display;
+// The yard in a window of this process, once it has come to rest, then one purchase of the top
+// hull.
+PurchaseSeen ShowAPurchase(const std::string& display) {
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::MemoryPreferenceStore preferences;
     MemorySaveBackup backup;
-    engine::World world{std::make_unique<engine::FakeClock>()};
-    engine::UiSystem ui{world};
-    std::unique_ptr<DesktopShell> shell;
-    VehiclePart* topHull = nullptr;
-};
+    engine::World world(std::make_unique<engine::FakeClock>());
+    engine::UiSystem ui(world);
+    DesktopShell::Options options;
+    options.window.vsync = false;
+    options.captureFrames = true;
+    DesktopShell shell(world, ui, options);
+    TigerYard::Load(world, {preferences, backup});
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step(1.0 / 60.0);
+        shell.DrawFrame();
+    }
+    const std::vector<unsigned char> before = shell.LastFrame()->Rgba();
+    VehiclePart& topHull = *ProgressController::Vehicle(world)->Parts()[20];
+    topHull.SetStage(topHull.Stage() + topHull.StagesCount() / 4);
+    shell.DrawFrame();
+    const std::vector<unsigned char>& after = shell.LastFrame()->Rgba();
+    const int width = shell.LastFrame()->Size().x;
+    PurchaseSeen seen{0, 0};
+    for (std::size_t i = 0; i < before.size() && i < after.size(); i += 4) {
+        if (before[i] != after[i] || before[i + 1] != after[i + 1] ||
+            before[i + 2] != after[i + 2]) {
+            ++seen.changed;
+            const auto row = static_cast<int>(i / 4) / width;
+            seen.changedInHub += row < 170 || row > 800 ? 1 : 0;
+        }
+    }
+    return seen;
+}
 
 // A purchase changes one part's materials: the window must show it, while the hub and the
 // clicker, drawn over the scene, keep their pixels whatever part of the scene is drawn anew.
-TEST_F(TigerYardWindow, APartChangingIsShownWhileTheHubKeepsItsPixels) {
-    const std::vector<unsigned char> before = Shown();
-    topHull->SetStage(topHull->Stage() + topHull->StagesCount() / 4);
-    shell->DrawFrame();
-    const std::vector<unsigned char>& after = Shown();
-    ASSERT_EQ(after.size(), before.size());
-    const int width = shell->LastFrame()->Size().x;
-    int changed = 0;
-    int changedInHub = 0;
-    for (std::size_t i = 0; i < before.size(); i += 4) {
-        if (before[i] != after[i] || before[i + 1] != after[i + 1] ||
-            before[i + 2] != after[i + 2]) {
-            ++changed;
-            const auto row = static_cast<int>(i / 4) / width;
-            changedInHub += row < 170 || row > 800 ? 1 : 0;
-        }
+// The window opens in a child process: the GL driver and SDL keep allocations to the end of a
+// process that the leak checker cannot trace (see EndToEndTest), and the child ends without
+// that check.
+TEST(TigerYardWindow, APartChangingIsShownWhileTheHubKeepsItsPixels) {
+    const XvfbDisplay display;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const PurchaseSeen seen = ShowAPurchase(display.Name());
+        const bool written = write(pipeEnds[1], &seen, sizeof seen) == sizeof seen;
+        _exit(written ? 0 : 1);
     }
-    EXPECT_GT(changed, 2000) << "the top hull is further built";
-    EXPECT_EQ(changedInHub, 0);
+    close(pipeEnds[1]);
+    PurchaseSeen seen;
+    const bool read = ::read(pipeEnds[0], &seen, sizeof seen) == sizeof seen;
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(read) << "the window's process ended early";
+    EXPECT_GT(seen.changed, 2000) << "the top hull is further built";
+    EXPECT_EQ(seen.changedInHub, 0);
 }
 
 }  // namespace
