@@ -19,10 +19,10 @@
 namespace tankyard {
 namespace {
 
-constexpr float CAMERA_YAW_DEGREES = 32.0F;
+constexpr float CAMERA_YAW_DEGREES = 27.0F;
 constexpr float CAMERA_PITCH_DEGREES = 27.0F;
-constexpr float CAMERA_DISTANCE = 22.0F;
-const glm::vec3 LOOK_AT(0.2F, 1.0F, 0.4F);
+constexpr float CAMERA_DISTANCE = 19.5F;
+const glm::vec3 LOOK_AT(0.0F, 1.5F, 0.8F);
 
 // Part ids and the share of their stages built; every other part is not started.
 constexpr std::pair<int, double> BUILT_SHARES[] = {
@@ -73,7 +73,7 @@ void BuildLights(engine::Scene& scene, engine::GameObject& camera) {
 void BuildGround(engine::Scene& scene) {
     engine::GameObject& ground = scene.CreateRoot("Ground");
     auto& graphics = ground.AddComponent<GroundGraphics>();
-    graphics.SetProgressCircle(&GroundGraphics::CreateProgressCircle(ground, 4.1F));
+    graphics.SetProgressCircle(&GroundGraphics::CreateProgressCircle(ground, 3.9F));
 
     engine::GameObject& canvas = scene.CreateRoot("YardCanvas");
     auto& screen = canvas.AddComponent<engine::RectTransform>();
@@ -84,7 +84,7 @@ void BuildGround(engine::Scene& scene) {
     auto& place = label.AddComponent<engine::RectTransform>();
     place.SetAnchors({0.5F, 0}, {0.5F, 0});
     place.SetPivot({0.5F, 0});
-    place.SetAnchoredPosition({0, 212});
+    place.SetAnchoredPosition({0, 190});
     place.SetSizeDelta({200, 56});
     auto& text = label.AddComponent<engine::Text>();
     text.SetFontSize(46);
