@@ -35,6 +35,10 @@ public:
         bool IsEmpty() const { return width <= 0 || height <= 0; }
         // The smallest region holding both; an empty one adds nothing.
         PixelRegion Union(const PixelRegion& other) const;
+        bool Overlaps(const PixelRegion& other) const {
+            return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+                   other.y < y + height;
+        }
         bool operator==(const PixelRegion&) const = default;
     };
 

@@ -219,11 +219,6 @@ void main() {
     color = vec4(shadowColor.rgb, shade * (1.0 - Haze(worldPosition)));
 })";
 
-// The depth of a blueprint, which hides the blueprint surfaces behind it.
-constexpr const char* DEPTH_FRAGMENT = R"(
-void main() {
-})";
-
 // The progress ring in a flat square: a dark track, filled clockwise from the vehicle's front
 // (+Z) as seen from above, on a faint round pad. SceneSnapshot knows where the fill lies, to
 // draw a moved fill anew along its arc only.
@@ -339,7 +334,6 @@ SceneRenderer::SceneRenderer()
       buildingProgram(WORLD_VERTEX, SurfaceFragment(1)),
       blueprintProgram(WORLD_VERTEX, SurfaceFragment(2)),
       unbuiltProgram(WORLD_VERTEX, SurfaceFragment(3)),
-      depthProgram(WORLD_VERTEX, WorldFragment(DEPTH_FRAGMENT)),
       shadowProgram(WORLD_VERTEX, WorldFragment(SHADOW_FRAGMENT)),
       ringProgram(WORLD_VERTEX, WorldFragment(RING_FRAGMENT)),
       ground(GpuMesh::Plane(GROUND_HALF_SIZE)),
@@ -378,7 +372,7 @@ void SceneRenderer::Render(const SceneSnapshot& scene, glm::ivec2 size,
         DrawIn(viewport, drawn);
     }
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSurfaces(scene, lighting);
+    DrawSurfaces(scene, lighting, drawn);
     if (multisample) {
         multisampled.CopyTo(picture, region);
     }
@@ -533,34 +527,34 @@ void SceneRenderer::DrawProgressCircles(const SceneSnapshot& scene) {
 }
 
 // Opaque surfaces nearest first, so the depth test spares the shading of what they hide. Then
-// the translucent ones: their depth first, so that only the nearest blueprint surface of each
-// pixel is blended in.
-void SceneRenderer::DrawSurfaces(const SceneSnapshot& scene, const Lighting& lighting) {
-    SortNearestFirst(scene);
+// the translucent ones, nearest first too and writing their depth, so that a blueprint surface
+// mostly hides the blueprint behind it instead of piling up with it.
+void SceneRenderer::DrawSurfaces(const SceneSnapshot& scene, const Lighting& lighting,
+                                 const OffscreenTarget::PixelRegion& region) {
+    SortNearestFirst(scene, region);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     DrawKind(scene, lighting, SurfaceKind::Painted, paintedProgram);
     DrawKind(scene, lighting, SurfaceKind::Building, buildingProgram);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawKind(scene, lighting, SurfaceKind::Blueprint, depthProgram);
-    DrawKind(scene, lighting, SurfaceKind::Unbuilt, unbuiltProgram);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     DrawKind(scene, lighting, SurfaceKind::Blueprint, blueprintProgram);
     DrawKind(scene, lighting, SurfaceKind::Unbuilt, unbuiltProgram);
     glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::SortNearestFirst(const SceneSnapshot& scene) {
+// Draws wholly outside the region are left out: a software renderer spends much of a frame on
+// the vertices of what the region then cuts away.
+void SceneRenderer::SortNearestFirst(const SceneSnapshot& scene,
+                                     const OffscreenTarget::PixelRegion& region) {
     drawBounds.clear();
     drawOrder.clear();
     for (std::size_t i = 0; i < scene.draws.size(); ++i) {
         drawBounds.push_back(scene.draws[i].mesh->GetBounds().Transformed(scene.draws[i].model));
-        drawOrder.push_back(i);
+        const auto box = scene.ScreenBoxOf(scene.draws[i]);
+        if (!box || box->Overlaps(region)) {
+            drawOrder.push_back(i);
+        }
     }
     const glm::vec3 eye = scene.camera.position;
     std::sort(drawOrder.begin(), drawOrder.end(), [this, eye](std::size_t a, std::size_t b) {
@@ -572,6 +566,13 @@ void SceneRenderer::SortNearestFirst(const SceneSnapshot& scene) {
 void SceneRenderer::DrawKind(const SceneSnapshot& scene, const Lighting& lighting, SurfaceKind kind,
                              const ShaderProgram& program) {
     const bool translucent = kind == SurfaceKind::Blueprint || kind == SurfaceKind::Unbuilt;
+    // A part being built shows its inside through the gaps of its dissolve front; everything
+    // else is seen from outside only, so its far faces need no drawing.
+    const bool seenFromOutside = kind != SurfaceKind::Building;
+    if (seenFromOutside) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
     program.Use();
     SetFrameUniforms(program, scene.camera, lighting);
     for (std::size_t index : drawOrder) {
@@ -583,6 +584,8 @@ void SceneRenderer::DrawKind(const SceneSnapshot& scene, const Lighting& lightin
                 continue;
             }
             if (!placed) {
+                // A mirroring placement turns the faces' winding around.
+                glFrontFace(glm::determinant(glm::mat3(draw.model)) < 0.0F ? GL_CW : GL_CCW);
                 program.Set("heightRange",
                             glm::vec2(drawBounds[index].Min().y, drawBounds[index].Max().y));
                 program.Set("model", draw.model);
@@ -594,6 +597,8 @@ void SceneRenderer::DrawKind(const SceneSnapshot& scene, const Lighting& lightin
             Uploaded(draw.mesh).DrawRange(i);
         }
     }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }
 
 void SceneRenderer::SetFrameUniforms(const ShaderProgram& program, const CameraView& camera,

@@ -96,8 +96,9 @@ private:
     void DrawShadowLayer(const glm::vec2& center, const glm::vec2& halfSize, float softness,
                          float strength, const CameraView& camera);
     void DrawProgressCircles(const SceneSnapshot& scene);
-    void DrawSurfaces(const SceneSnapshot& scene, const Lighting& lighting);
-    void SortNearestFirst(const SceneSnapshot& scene);
+    void DrawSurfaces(const SceneSnapshot& scene, const Lighting& lighting,
+                      const OffscreenTarget::PixelRegion& region);
+    void SortNearestFirst(const SceneSnapshot& scene, const OffscreenTarget::PixelRegion& region);
     void DrawKind(const SceneSnapshot& scene, const Lighting& lighting, SurfaceKind kind,
                   const ShaderProgram& program);
     static void SetFrameUniforms(const ShaderProgram& program, const CameraView& camera,
@@ -112,7 +113,6 @@ private:
     ShaderProgram buildingProgram;
     ShaderProgram blueprintProgram;
     ShaderProgram unbuiltProgram;
-    ShaderProgram depthProgram;
     ShaderProgram shadowProgram;
     ShaderProgram ringProgram;
     GpuMesh ground;

@@ -67,8 +67,9 @@ std::optional<OffscreenTarget::PixelRegion> ScreenBox(std::span<const glm::vec3>
     return OffscreenTarget::PixelRegion{left, bottom, right - left, top - bottom};
 }
 
-std::optional<OffscreenTarget::PixelRegion> DrawBox(const SceneSnapshot::Draw& draw,
-                                                    const CameraView& camera) {
+}  // namespace
+
+std::optional<OffscreenTarget::PixelRegion> SceneSnapshot::ScreenBoxOf(const Draw& draw) const {
     const engine::Bounds world = draw.mesh->GetBounds().Transformed(draw.model);
     std::array<glm::vec3, 8> corners;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
@@ -78,6 +79,8 @@ std::optional<OffscreenTarget::PixelRegion> DrawBox(const SceneSnapshot::Draw& d
     }
     return ScreenBox(corners, camera);
 }
+
+namespace {
 
 // A progress ring whose fill moved changes only along the arc between the two fills: the ring
 // shader fills clockwise from the ring's +Z as seen from above, in its outer eighth.
@@ -154,7 +157,7 @@ std::optional<OffscreenTarget::PixelRegion> ChangedBox(const SceneSnapshot& befo
             return ArcBox(draw, before.camera, fills->first, fills->second);
         }
     }
-    return DrawBox(draw, before.camera);
+    return before.ScreenBoxOf(draw);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ public:
     std::optional<OffscreenTarget::PixelRegion> ChangedRegion(const SceneSnapshot& next) const;
 
     OffscreenTarget::PixelRegion Everything() const { return {0, 0, size.x, size.y}; }
+    // The screen box of a draw, in drawable pixels with a margin for soft edges; nothing when
+    // part of it lies behind the camera and no box holds it.
+    std::optional<OffscreenTarget::PixelRegion> ScreenBoxOf(const Draw& draw) const;
 
     glm::ivec2 size{0, 0};
     CameraView camera;
