@@ -37,8 +37,9 @@ struct ContentFormat {
     static constexpr std::size_t MAX_PACKAGE_BYTES = 64u * 1024u * 1024u;
     // A catalogue lists a handful of packages in a few hundred bytes each.
     static constexpr std::size_t MAX_CATALOGUE_BYTES = 1024u * 1024u;
-    // The first three sets are "nothing built", "under construction" and "finished".
-    static constexpr std::size_t MIN_STAGE_SETS = 3;
+    // Set 0 is "nothing built", set 1 "under construction" and the last set "finished"; with
+    // only two sets the construction set is also the finished one.
+    static constexpr std::size_t MIN_STAGE_SETS = 2;
 };
 
 }  // namespace tankyard

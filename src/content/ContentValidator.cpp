@@ -44,6 +44,10 @@ private:
     }
 
     void CheckIds() {
+        if (package_.PartNodes().empty()) {
+            problems_.push_back("package has no parts");
+            return;
+        }
         const int32_t count = static_cast<int32_t>(design_.Parts().size());
         std::set<int32_t> seen;
         for (std::size_t node : package_.PartNodes()) {

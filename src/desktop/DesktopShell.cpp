@@ -1,12 +1,12 @@
 #include "desktop/DesktopShell.h"
 
 #include "desktop/MixerAudioOutput.h"
-#include "desktop/SceneCamera.h"
 #include "desktop/SoundSynthesizer.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -119,6 +119,9 @@ void DesktopShell::HandleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             world.GetScreen().SetSize(event.window.data1, event.window.data2);
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            presentPending = true;
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             world.SetApplicationFocus(true);
             break;
@@ -151,51 +154,96 @@ void DesktopShell::ApplyScreenSleep() {
 
 void DesktopShell::DrawFrame() {
     const glm::ivec2 drawable = window.DrawableSize();
-    const glm::ivec2 size = window.Size();
-    const engine::Rect screen{0.0F, 0.0F, static_cast<float>(size.x), static_cast<float>(size.y)};
-    const CameraView camera = SceneCamera::Find(world, drawable);
+    SceneSnapshot scene = SceneSnapshot::Capture(world, drawable);
     const auto items = ui.BuildDrawList();
     const auto pressedAt = pointerInput.MouseHeldAt();
     FrameRecord record = FrameRecord::Of(items, pressedAt);
-    std::optional<engine::Rect> changed = screen;
-    if (drawable == frame.Size() && camera == frameCamera && frameRecord) {
-        changed = frameRecord->ChangedRegion(record, screen);
+    std::optional<OffscreenTarget::PixelRegion> changed = RenderScene(std::move(scene));
+    if (!frameRecord || drawable != frame.Size()) {
+        changed = OffscreenTarget::PixelRegion{0, 0, drawable.x, drawable.y};
+    } else if (const auto widgets = frameRecord->ChangedRegion(record, ScreenRect())) {
+        changed = ToPixels(*widgets).Union(changed.value_or(OffscreenTarget::PixelRegion{}));
     }
     if (changed) {
         frame.Resize(drawable);
-        Redraw(*changed, items, pressedAt, camera);
-        frameCamera = camera;
+        Redraw(*changed, items, pressedAt);
         frameRecord = std::move(record);
+        presentPending = true;
     }
-    frame.CopyToWindow();
-    if (options.captureFrames) {
-        lastFrame = FrameCapture::ReadBackBuffer(drawable);
+    if (presentPending) {
+        Present(drawable);
     }
-    window.Present();
     PaceFrame();
 }
 
-void DesktopShell::Redraw(const engine::Rect& region, std::span<const engine::UiDrawItem> items,
-                          std::optional<glm::vec2> pressedAt, const CameraView& camera) {
-    const glm::ivec2 drawable = frame.Size();
+// A changed scene is drawn at once, fast, where it changed; once it has rested for a moment the
+// places drawn fast since are drawn again multisampled.
+std::optional<OffscreenTarget::PixelRegion> DesktopShell::RenderScene(SceneSnapshot scene) {
+    std::optional<OffscreenTarget::PixelRegion> changed =
+            frameScene ? frameScene->ChangedRegion(scene) : scene.Everything();
+    if (changed) {
+        sceneRenderer.Render(scene, scene.size, *changed, SceneRenderer::Quality::Fast);
+        unrefined = changed->Union(unrefined.value_or(OffscreenTarget::PixelRegion{}));
+        stillFrames = 0;
+        frameScene = std::move(scene);
+    } else if (unrefined && ++stillFrames >= REFINE_AFTER_STILL_FRAMES) {
+        sceneRenderer.Render(*frameScene, frameScene->size, *unrefined,
+                             SceneRenderer::Quality::Multisampled);
+        changed = std::exchange(unrefined, std::nullopt);
+    }
+    return changed;
+}
+
+engine::Rect DesktopShell::ScreenRect() const {
+    const glm::ivec2 size = window.Size();
+    return {0.0F, 0.0F, static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+OffscreenTarget::PixelRegion DesktopShell::ToPixels(const engine::Rect& region) const {
+    const glm::ivec2 drawable = window.DrawableSize();
     const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(window.Size());
     const int left = static_cast<int>(std::floor(region.x * scale.x));
     const int right = static_cast<int>(std::ceil(region.Right() * scale.x));
     const int top = static_cast<int>(std::floor(region.y * scale.y));
     const int bottom = static_cast<int>(std::ceil(region.Bottom() * scale.y));
-    sceneRenderer.DrawBackdrop(frame, {left, drawable.y - bottom, right - left, bottom - top},
-                               camera);
+    return {left, drawable.y - bottom, right - left, bottom - top};
+}
+
+engine::Rect DesktopShell::ToScreen(const OffscreenTarget::PixelRegion& region) const {
+    const glm::vec2 scale = glm::vec2(window.Size()) / glm::vec2(window.DrawableSize());
+    const float top = static_cast<float>(window.DrawableSize().y - region.y - region.height);
+    return {static_cast<float>(region.x) * scale.x, top * scale.y,
+            static_cast<float>(region.width) * scale.x,
+            static_cast<float>(region.height) * scale.y};
+}
+
+void DesktopShell::Redraw(const OffscreenTarget::PixelRegion& region,
+                          std::span<const engine::UiDrawItem> items,
+                          std::optional<glm::vec2> pressedAt) {
+    sceneRenderer.CopyTo(frame, region);
     window.BeginFrame();
-    uiPainter.Paint(items, pressedAt, region, *ImGui::GetBackgroundDrawList());
+    uiPainter.Paint(items, pressedAt, ToScreen(region), *ImGui::GetBackgroundDrawList());
     window.EndFrame();
+}
+
+// An unchanged frame is not shown again: the window still shows it, and copying a whole frame
+// and handing it to the display is most of what an idle game would cost. The display asks for
+// the picture again when it lost it (an expose).
+void DesktopShell::Present(glm::ivec2 drawable) {
+    frame.CopyToWindow();
+    if (options.captureFrames) {
+        lastFrame = FrameCapture::ReadBackBuffer(drawable);
+    }
+    window.Present();
+    presentPending = false;
 }
 
 void DesktopShell::PaceFrame() {
     const auto now = std::chrono::steady_clock::now();
-    if (options.window.vsync && lastPresent && now - *lastPresent < refreshInterval) {
-        std::this_thread::sleep_for(refreshInterval - (now - *lastPresent));
+    if (options.window.vsync && lastFrameEnd && now - *lastFrameEnd < refreshInterval) {
+        std::this_thread::sleep_for(refreshInterval - (now - *lastFrameEnd));
     }
-    lastPresent = std::chrono::steady_clock::now();
+    lastFrameEnd = std::chrono::steady_clock::now();
 }
 
 }  // namespace tankyard

@@ -7,6 +7,7 @@
 #include "desktop/OffscreenTarget.h"
 #include "desktop/PointerInput.h"
 #include "desktop/SceneRenderer.h"
+#include "desktop/SceneSnapshot.h"
 #include "desktop/UiFonts.h"
 #include "desktop/UiPainter.h"
 
@@ -27,6 +28,10 @@ namespace tankyard {
 // sound and the application's focus and pause. The game code never sees any of it.
 class DesktopShell {
 public:
+    // Frames a changed scene must stay unchanged before it is drawn again multisampled: about
+    // a fifth of a second, longer than the gaps between the frames of an animation.
+    static constexpr int REFINE_AFTER_STILL_FRAMES = 12;
+
     struct Options {
         DesktopWindow::Options window;
         float musicVolume = 1.0F;
@@ -58,9 +63,9 @@ public:
     bool IsShowing() const;
 
     // Draws the world's current state and shows it. Only what changed since the previous frame
-    // is drawn anew, over the previous picture: a new size or camera redraws everything, a
-    // changed widget its own place (see FrameRecord). Anything else that comes to be drawn
-    // (the vehicles' meshes) must become part of that comparison too.
+    // is drawn anew, over the previous picture: a new size or any change of the 3D scene (the
+    // camera, a light, a mesh moving or coming or going, a material that draws differently; see
+    // SceneSnapshot) redraws everything, a changed widget its own place (see FrameRecord).
     void DrawFrame();
 
     // The pixels of the last drawn frame, when frames are captured.
@@ -71,13 +76,22 @@ public:
 private:
     void HandleWindowEvent(const union SDL_Event& event);
     void ApplyScreenSleep();
-    // Waits out the rest of a display refresh when the driver returned from the swap at once
-    // although vsync was asked for, as virtual and some software displays do; otherwise such
-    // a game would draw thousands of frames a second for nothing.
+    // Copies the frame into the window and shows it.
+    void Present(glm::ivec2 drawable);
+    // Waits out the rest of a display refresh when the frame took less, as it does when nothing
+    // was shown or the driver returned from the swap at once although vsync was asked for (as
+    // virtual and some software displays do); otherwise such a game would run thousands of
+    // frames a second for nothing.
     void PaceFrame();
-    // Draws the region (in screen pixels) of the frame anew.
-    void Redraw(const engine::Rect& region, std::span<const engine::UiDrawItem> items,
-                std::optional<glm::vec2> pressedAt, const CameraView& camera);
+    // Draws the scene where it changed since the last frame; returns that place.
+    std::optional<OffscreenTarget::PixelRegion> RenderScene(SceneSnapshot scene);
+    // Draws the region of the frame anew: the scene's picture with the widgets over it.
+    void Redraw(const OffscreenTarget::PixelRegion& region,
+                std::span<const engine::UiDrawItem> items, std::optional<glm::vec2> pressedAt);
+    engine::Rect ScreenRect() const;
+    // Between screen pixels (the widgets', from the top) and drawable pixels (from the bottom).
+    OffscreenTarget::PixelRegion ToPixels(const engine::Rect& region) const;
+    engine::Rect ToScreen(const OffscreenTarget::PixelRegion& region) const;
 
     // Starts SDL's video before anything else of the shell and ends SDL as a whole once
     // everything else is gone, which also lets go of what SDL's subsystems share (its D-Bus
@@ -103,13 +117,18 @@ private:
     UiPainter uiPainter;
     // The last drawn picture and what it showed.
     OffscreenTarget frame;
-    std::optional<CameraView> frameCamera;
+    std::optional<SceneSnapshot> frameScene;
+    // Where the scene was last drawn fast, and for how many frames it has not changed since.
+    std::optional<OffscreenTarget::PixelRegion> unrefined;
+    int stillFrames = 0;
     std::optional<FrameRecord> frameRecord;
     PointerInput pointerInput;
     std::optional<FrameCapture> lastFrame;
     std::optional<engine::SleepTimeout> appliedSleepTimeout;
     std::chrono::steady_clock::duration refreshInterval;
-    std::optional<std::chrono::steady_clock::time_point> lastPresent;
+    std::optional<std::chrono::steady_clock::time_point> lastFrameEnd;
+    // The window does not show the last drawn frame yet.
+    bool presentPending = true;
 };
 
 }  // namespace tankyard

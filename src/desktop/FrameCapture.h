@@ -15,6 +15,9 @@ public:
 
     FrameCapture(glm::ivec2 size, std::vector<unsigned char> rgba);
 
+    glm::ivec2 Size() const { return size; }
+    const std::vector<unsigned char>& Rgba() const { return rgba; }
+
     // Writes a PNG; false when the file cannot be written.
     bool WritePng(const std::filesystem::path& path) const;
 

@@ -1,10 +1,26 @@
 #include "desktop/OffscreenTarget.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 
 namespace tankyard {
 
-OffscreenTarget::OffscreenTarget() {
+OffscreenTarget::PixelRegion OffscreenTarget::PixelRegion::Union(const PixelRegion& other) const {
+    if (IsEmpty()) {
+        return other;
+    }
+    if (other.IsEmpty()) {
+        return *this;
+    }
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width);
+    const int top = std::max(y + height, other.y + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+OffscreenTarget::OffscreenTarget(int samples) : samples(samples) {
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &color);
     glGenRenderbuffers(1, &depth);
@@ -21,9 +37,11 @@ void OffscreenTarget::Resize(glm::ivec2 newSize) {
         return;
     }
     glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, newSize.x, newSize.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8,
+                                     newSize.x, newSize.y);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, newSize.x, newSize.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0,
+                                     GL_DEPTH_COMPONENT24, newSize.x, newSize.y);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);

@@ -13,6 +13,19 @@ struct Palette {
     static constexpr glm::vec4 GROUND_FAR{0.46F, 0.47F, 0.33F, 1.0F};
     static constexpr glm::vec4 GROUND_LINES{0.24F, 0.27F, 0.16F, 1.0F};
     static constexpr glm::vec4 SUN{1.0F, 0.93F, 0.78F, 1.0F};
+    // The light from the sky and from the ground that reaches every surface of a vehicle, and
+    // the soft light from the side opposite the sun when the scene has no second light.
+    static constexpr glm::vec4 AMBIENT_SKY{0.42F, 0.47F, 0.55F, 1.0F};
+    static constexpr glm::vec4 AMBIENT_GROUND{0.26F, 0.25F, 0.18F, 1.0F};
+    static constexpr glm::vec4 FILL_LIGHT{0.30F, 0.34F, 0.42F, 1.0F};
+
+    // The part of a vehicle still to be built: translucent blue with brighter edges.
+    static constexpr glm::vec4 BLUEPRINT{0.25F, 0.55F, 1.0F, 0.22F};
+    static constexpr glm::vec4 BLUEPRINT_EDGE{0.55F, 0.80F, 1.0F, 1.0F};
+    static constexpr glm::vec4 CONTACT_SHADOW{0.05F, 0.06F, 0.03F, 1.0F};
+    static constexpr glm::vec4 RING_TRACK{0.05F, 0.06F, 0.04F, 0.45F};
+    static constexpr glm::vec4 RING_FILL{0.98F, 0.74F, 0.28F, 1.0F};
+    static constexpr glm::vec4 RING_PAD{1.0F, 0.97F, 0.86F, 0.07F};
 
     static constexpr glm::vec4 PANEL{0.15F, 0.18F, 0.13F, 0.92F};
     static constexpr glm::vec4 PANEL_BORDER{0.36F, 0.41F, 0.30F, 1.0F};

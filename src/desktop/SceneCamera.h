@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/SceneRenderer.h"
+#include "desktop/CameraView.h"
 
 #include <glm/vec2.hpp>
 
@@ -11,7 +11,7 @@ class World;
 }
 
 // The view of the 3D scene for a frame: the game's camera when the loaded scenes have one,
-// otherwise a default look at the yard.
+// drawn in its viewport, otherwise a default look at the yard over the whole frame.
 class SceneCamera {
 public:
     static CameraView Find(engine::World& world, glm::ivec2 drawableSize);

@@ -52,24 +52,38 @@ ShaderProgram::~ShaderProgram() {
     glDeleteProgram(program);
 }
 
+int ShaderProgram::Location(const char* name) const {
+    const auto found = locations.find(std::string_view(name));
+    if (found != locations.end()) {
+        return found->second;
+    }
+    const int location = glGetUniformLocation(program, name);
+    locations.emplace(name, location);
+    return location;
+}
+
 void ShaderProgram::Use() const {
     glUseProgram(program);
 }
 
 void ShaderProgram::Set(const char* name, float value) const {
-    glUniform1f(glGetUniformLocation(program, name), value);
+    glUniform1f(Location(name), value);
+}
+
+void ShaderProgram::Set(const char* name, const glm::vec2& value) const {
+    glUniform2fv(Location(name), 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(const char* name, const glm::vec3& value) const {
-    glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
+    glUniform3fv(Location(name), 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(const char* name, const glm::vec4& value) const {
-    glUniform4fv(glGetUniformLocation(program, name), 1, glm::value_ptr(value));
+    glUniform4fv(Location(name), 1, glm::value_ptr(value));
 }
 
 void ShaderProgram::Set(const char* name, const glm::mat4& value) const {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(value));
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace tankyard

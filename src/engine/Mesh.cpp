@@ -29,7 +29,23 @@ void Mesh::SetTriangles(std::vector<glm::vec3> positions, std::vector<glm::vec3>
     positions_ = std::move(positions);
     normals_ = std::move(normals);
     indices_ = std::move(indices);
+    subMeshes_ = {{0, static_cast<std::uint32_t>(indices_.size())}};
     bounds_ = Bounds::FromPoints(positions_);
+}
+
+void Mesh::SetSubMeshes(std::vector<SubMesh> subMeshes) {
+    for (const SubMesh& subMesh : subMeshes) {
+        const bool wholeTriangles = subMesh.indexStart % 3 == 0 && subMesh.indexCount % 3 == 0;
+        const bool inside = subMesh.indexStart <= indices_.size() &&
+                            subMesh.indexCount <= indices_.size() - subMesh.indexStart;
+        if (!wholeTriangles || !inside) {
+            throw std::invalid_argument("Sub-mesh of " + std::to_string(subMesh.indexCount) +
+                                        " indices from " + std::to_string(subMesh.indexStart) +
+                                        " is not whole triangles within the " +
+                                        std::to_string(indices_.size()) + " indices");
+        }
+    }
+    subMeshes_ = std::move(subMeshes);
 }
 
 }  // namespace tankyard::engine

@@ -1,18 +1,26 @@
 #include "vehicles/ProgressController.h"
 
+#include "engine/World.h"
+#include "vehicles/Vehicle.h"
 #include "vehicles/VehicleModelsManager.h"
+#include "vehicles/VehiclePart.h"
 
 namespace tankyard {
 
+tankyard::Vehicle* ProgressController::Vehicle(const engine::World& world) {
+    return world.FindObjectOfType<tankyard::Vehicle>();
+}
+
 float ProgressController::Progress() const {
-    if (shownVehicle_ == nullptr || shownVehicle_->parts().empty()) {
+    const tankyard::Vehicle* shown = Vehicle(GetWorld());
+    if (shown == nullptr || shown->Parts().empty()) {
         return 0.0f;
     }
     float sum = 0.0f;
-    for (const VehiclePartModel& part : shownVehicle_->parts()) {
-        sum += part.Progress();
+    for (const VehiclePart* part : shown->Parts()) {
+        sum += part->Progress();
     }
-    return sum / static_cast<float>(shownVehicle_->parts().size());
+    return sum / static_cast<float>(shown->Parts().size());
 }
 
 void ProgressController::ResetProgress() {
@@ -23,6 +31,9 @@ void ProgressController::ResetProgress() {
         for (VehiclePartModel& part : entry.model.parts()) {
             part.ResetProgress();
         }
+    }
+    if (tankyard::Vehicle* shown = Vehicle(GetWorld())) {
+        shown->ResetProgress();
     }
 }
 

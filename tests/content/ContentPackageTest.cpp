@@ -193,10 +193,17 @@ TEST(DamagedPackage, IsRejectedWithItsReason) {
                  PartNode(json, 0)["extras"]["stageMaterials"][0][0] = 999;
              }),
              "material index 999 is out of range"},
-            {"a part with two material sets", EditJson([](nlohmann::json& json) {
+            {"a part with one material set", EditJson([](nlohmann::json& json) {
                  PartNode(json, 0)["extras"]["stageMaterials"].erase(2);
+                 PartNode(json, 0)["extras"]["stageMaterials"].erase(1);
              }),
-             "part 1 (Transmission) node \"Transmission\" has 2 stage material sets"},
+             "part 1 (Transmission) node \"Transmission\" has 1 stage material sets, needs at "
+             "least 2"},
+            {"a vehicle without parts", EditJson([](nlohmann::json& json) {
+                 const int root = json["scenes"][0]["nodes"][0];
+                 json["nodes"][root].erase("children");
+             }),
+             "package has no parts"},
             {"a part without dissolve range", EditJson([](nlohmann::json& json) {
                  PartNode(json, 0)["extras"].erase("minDissolve");
              }),

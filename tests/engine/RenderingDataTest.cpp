@@ -92,6 +92,21 @@ TEST(MeshTest, RefusesGeometryThatIsNotTriangles) {
     EXPECT_NO_THROW(Mesh(three, {}, {0, 1, 2}));
 }
 
+TEST(MeshTest, SubMeshesAreWholeTrianglesInsideTheIndices) {
+    Mesh mesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}, {0, 1, 2, 2, 1, 0});
+    EXPECT_EQ(mesh.SubMeshes(), std::vector<Mesh::SubMesh>({{0, 6}}))
+            << "new geometry is one sub-mesh";
+    const std::vector<Mesh::SubMesh> refused[] = {
+            {{0, 9}}, {{6, 3}}, {{1, 3}}, {{0, 4}}, {{3, 0xFFFFFFFD}},
+    };
+    for (const auto& subMeshes : refused) {
+        EXPECT_THROW(mesh.SetSubMeshes(subMeshes), std::invalid_argument)
+                << subMeshes[0].indexStart << "+" << subMeshes[0].indexCount;
+    }
+    mesh.SetSubMeshes({{0, 3}, {3, 3}});
+    EXPECT_EQ(mesh.SubMeshes().size(), 2U);
+}
+
 TEST(CameraTest, ViewportIsAFractionOfTheScreen) {
     GameObject object("Camera");
     Camera& camera = object.AddComponent<Camera>();

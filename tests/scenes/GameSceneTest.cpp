@@ -11,11 +11,27 @@
 #include "ui/hub/HubPaths.h"
 #include "ui/settings/SettingsPaths.h"
 #include "vehicles/ProgressController.h"
+#include "vehicles/Vehicle.h"
+#include "vehicles/VehiclePart.h"
 
 namespace tankyard {
 namespace {
 
 using testing::GameSceneWorld;
+
+// The Tiger's content as the hub sees it: its 22 parts, without meshes.
+void ShowTiger(engine::World& world) {
+    world.Instantiate(engine::ObjectTemplate([] {
+        auto root = std::make_unique<engine::GameObject>("Tiger");
+        std::vector<VehiclePart*> parts;
+        for (int32_t id = 1; id <= 22; ++id) {
+            parts.push_back(&root->CreateChild("Part " + std::to_string(id))
+                                     .AddComponent<VehiclePart>(id, VehicleType::TIGER));
+        }
+        root->AddComponent<Vehicle>(std::move(parts));
+        return root;
+    }));
+}
 
 class GameSceneTest : public ::testing::Test {
 protected:
@@ -66,7 +82,7 @@ TEST_F(GameSceneTest, HubShowsProductionAndTheShownVehiclesProgress) {
     game.headless.Step();
     EXPECT_EQ(game.Read(HubPaths::PROGRESS_TEXT), "0%") << "no vehicle is shown yet";
 
-    game.headless.FindObjectOfType<ProgressController>()->SetShownVehicle(&tiger);
+    ShowTiger(game.headless.GetWorld());
     game.boosts->SetBoost(1, 2, std::nullopt, std::nullopt);
     game.headless.Step();
     EXPECT_EQ(game.Read(HubPaths::PROGRESS_TEXT), "52%");

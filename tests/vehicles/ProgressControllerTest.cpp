@@ -2,63 +2,88 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <string>
 
-#include "engine/HeadlessWorld.h"
-#include "vehicles/VehicleModelsManager.h"
+#include "VehicleSceneWorld.h"
+#include "engine/ui/Text.h"
+#include "vehicles/GroundGraphics.h"
+#include "vehicles/MaterialVehiclePart.h"
 
 namespace tankyard {
 namespace {
 
-// The models manager and the progress controller in one loaded scene.
+// The Tiger shown over the ground's progress text and circle.
 class ProgressControllerTest : public ::testing::Test {
 protected:
     ProgressControllerTest() {
-        headless.RegisterScene("MODELS", [](engine::Scene& scene) {
-            engine::GameObject& object = scene.CreateRoot("Models");
-            std::vector<VehicleIconHolder> icons;
-            for (const VehicleType type :
-                 {VehicleType::T34, VehicleType::TIGER, VehicleType::SHERMAN, VehicleType::STUG3}) {
-                icons.push_back({"icon", type});
-            }
-            auto& manager = object.AddComponent<VehicleModelsManager>(std::move(icons));
-            object.AddComponent<ProgressController>().SetVehicleModelsManager(&manager);
-        });
-        headless.LoadScene("MODELS");
-        manager = VehicleModelsManager::Instance(headless.GetWorld());
-        progress = headless.FindObjectOfType<ProgressController>();
+        engine::GameObject& ground = headless().GetWorld().Instantiate(engine::ObjectTemplate(
+                [] { return std::make_unique<engine::GameObject>("Ground"); }));
+        auto& graphics = ground.AddComponent<GroundGraphics>();
+        text = &ground.CreateChild("ProgressText").AddComponent<engine::Text>();
+        circle = &GroundGraphics::CreateProgressCircle(ground, 4.0f);
+        graphics.SetProgressText(text);
+        graphics.SetProgressCircle(circle);
     }
 
-    VehicleModel& Tiger() { return manager->VehicleModels().At(VehicleType::TIGER); }
+    engine::HeadlessWorld& headless() { return world.headless; }
 
-    engine::HeadlessWorld headless;
-    VehicleModelsManager* manager = nullptr;
-    ProgressController* progress = nullptr;
+    float CircleFill() const {
+        return circle->SharedMaterials()[0]->GetFloat(GroundGraphics::FILL_AMOUNT_PROPERTY);
+    }
+
+    VehicleSceneWorld world;
+    engine::Text* text = nullptr;
+    engine::Renderer* circle = nullptr;
 };
 
-TEST_F(ProgressControllerTest, ProgressIsTheMeanOverTheShownVehiclesParts) {
-    ASSERT_NE(manager, nullptr) << "the manager is found among the loaded scenes";
-    for (VehiclePartModel& part : Tiger().parts()) {
-        part.SetStage(part.StagesCount() / 2);
-    }
-    Tiger().parts()[0].SetStage(Tiger().parts()[0].StagesCount());
-    EXPECT_EQ(progress->Progress(), 0.0f) << "nothing is shown yet";
+TEST_F(ProgressControllerTest, GroundShowsTheMeanProgressOfTheShownVehicleTruncated) {
+    headless().Step();
+    EXPECT_EQ(text->GetText(), "0%") << "nothing is shown yet";
+    world.ShowTiger();
 
-    progress->SetShownVehicle(&Tiger());
-    EXPECT_NEAR(progress->Progress(), (21 * 0.5f + 1.0f) / 22.0f, 1e-6f);
+    struct Case {
+        const char* state;
+        double shareOfEveryStage;
+        bool firstPartFinished;
+        const char* shown;
+        float fill;
+    };
+    const Case cases[] = {
+            {"nothing built", 0.0, false, "0%", 0.0f},
+            {"21 parts half built, one finished", 0.5, true, "52%", (21 * 0.5f + 1.0f) / 22.0f},
+            {"every part at 0.999", 0.999, false, "99%", 0.999f},
+            {"every part finished", 1.0, false, "100%", 1.0f},
+    };
+    for (const Case& c : cases) {
+        for (VehiclePartModel& part : world.TigerModel().parts()) {
+            part.SetStage(static_cast<int32_t>(part.StagesCount() * c.shareOfEveryStage));
+        }
+        if (c.firstPartFinished) {
+            world.TigerModel().parts()[0].SetStage(world.TigerModel().parts()[0].StagesCount());
+        }
+        headless().Step();
+        EXPECT_EQ(text->GetText(), c.shown) << c.state;
+        EXPECT_NEAR(CircleFill(), c.fill, 1e-4f) << c.state;
+        EXPECT_EQ(CircleFill(), world.progress->Progress()) << c.state;
+    }
 }
 
-TEST_F(ProgressControllerTest, ResetProgressResetsEveryPartOfEveryVehicle) {
-    for (auto& entry : manager->VehicleModels()) {
+TEST_F(ProgressControllerTest, ResetPutsEveryModelBackAndRedrawsTheShownVehicleUnbuilt) {
+    Vehicle& tiger = world.ShowTiger();
+    for (auto& entry : world.manager->VehicleModels()) {
         entry.model.isOpen = true;
         for (VehiclePartModel& part : entry.model.parts()) {
-            part.SetStage(3);
             part.SetUpgradeLevel(2);
         }
     }
-    progress->ResetProgress();
+    for (VehiclePart* part : tiger.Parts()) {
+        part->SetStage(part->Id() % 2 == 0 ? part->StagesCount() : 3);
+    }
+
+    world.progress->ResetProgress();
+
     int partsReset = 0;
-    for (const auto& entry : manager->VehicleModels()) {
+    for (const auto& entry : world.manager->VehicleModels()) {
         EXPECT_TRUE(entry.model.isOpen) << "opening a vehicle is not progress";
         for (const VehiclePartModel& part : entry.model.parts()) {
             EXPECT_EQ(part.Stage(), 0);
@@ -68,6 +93,26 @@ TEST_F(ProgressControllerTest, ResetProgressResetsEveryPartOfEveryVehicle) {
         }
     }
     EXPECT_EQ(partsReset, 88);
+    const auto materialParts = tiger.GetGameObject().GetComponentsInChildren<MaterialVehiclePart>();
+    ASSERT_EQ(materialParts.size(), 49U) << "every part and sub-part of the Tiger";
+    for (const MaterialVehiclePart* part : materialParts) {
+        for (const auto& material : part->CurrentMaterials()) {
+            EXPECT_EQ(material->ShaderName(), "blueprint") << part->GetGameObject().Name();
+        }
+    }
+}
+
+TEST_F(ProgressControllerTest, FindsWhicheverVehicleIsInTheSceneNow) {
+    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), nullptr);
+    Vehicle& first = world.ShowTiger();
+    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), &first);
+
+    headless().GetWorld().Destroy(first.GetGameObject());
+    Vehicle& second = *headless().GetWorld().Instantiate<Vehicle>(first.Template());
+    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), &second)
+            << "the vehicle on its way out no longer counts";
+    headless().Step();
+    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), &second);
 }
 
 }  // namespace
