@@ -39,7 +39,7 @@ struct Fixture {
             world.Step(1.0 / 60.0);
         }
         shell.DrawFrame();
-        topHull = ProgressController::Vehicle(world)->Parts()[20];
+        tiger = ProgressController::Vehicle(world);
         cash = world.FindObject(HubPaths::CASH_TEXT)->GetComponent<engine::Text>();
     }
 
@@ -59,8 +59,8 @@ struct Fixture {
 
     // One more stage of a part under construction, as a purchase does: new material copies, a
     // new dissolve amount and the glow flaring.
-    void Purchase() {
-        topHull->SetStage(topHull->Stage() % 2 == 0 ? topHull->Stage() + 1 : topHull->Stage() - 1);
+    void Purchase(VehiclePart& part) {
+        part.SetStage(part.Stage() % 2 == 0 ? part.Stage() + 1 : part.Stage() - 1);
         world.Step(1.0 / 60.0);
     }
 
@@ -70,7 +70,7 @@ struct Fixture {
     engine::World world;
     engine::UiSystem ui;
     DesktopShell shell;
-    VehiclePart* topHull = nullptr;
+    Vehicle* tiger = nullptr;
     engine::Text* cash = nullptr;
 };
 
@@ -130,13 +130,16 @@ void BM_CashTickOverEmptyRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_CashTickOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// A purchase's frames: a part's materials change, so the whole 3D scene is drawn anew.
+// A purchase's frames: a part's materials change, so the scene is drawn anew where that part
+// and the ring's new share are. The argument is the part's id: 21 is the top hull, as large as
+// parts come, 11 the rear plate, a small one; both are under construction in the yard.
 void BM_PurchaseOverEmptyRatio(benchmark::State& state) {
     if (Fixture* fixture = SharedFixture(state)) {
-        MeasureRatio(state, *fixture, [fixture] { fixture->Purchase(); });
+        VehiclePart& part = *fixture->tiger->Parts()[static_cast<std::size_t>(state.range(0) - 1)];
+        MeasureRatio(state, *fixture, [fixture, &part] { fixture->Purchase(part); });
     }
 }
-BENCHMARK(BM_PurchaseOverEmptyRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PurchaseOverEmptyRatio)->Arg(21)->Arg(11)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Where a purchase's frame goes: taking the snapshot of the scene from the world...
 void BM_SceneSnapshot(benchmark::State& state) {
