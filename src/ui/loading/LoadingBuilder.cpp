@@ -10,12 +10,13 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/common/Placement.h"
+#include "ui/common/Widgets.h"
 
 namespace tankyard {
 
 namespace {
 
-using engine::Alignment;
 using engine::GameObject;
 using glm::vec2;
 
@@ -24,19 +25,6 @@ const engine::Color BACKDROP = {0.02f, 0.03f, 0.02f, 0.72f};
 const engine::Color CARD = {0.12f, 0.14f, 0.12f, 1.0f};
 const engine::Color ACCENT = {0.98f, 0.74f, 0.28f, 1.0f};
 constexpr float CARD_CORNER_RADIUS = 18.0f;
-
-// Where a widget sits in its parent: anchors and pivot as fractions of the parent, the pivot's
-// offset from the anchors in pixels (y up) and what the size adds to the anchors' span. The
-// defaults centre a widget of no size, so a placement names only what differs.
-struct Placement {
-    vec2 anchorMin{0.5f, 0.5f};
-    vec2 anchorMax{0.5f, 0.5f};
-    vec2 pivot{0.5f, 0.5f};
-    vec2 position{0.0f, 0.0f};
-    vec2 size{0.0f, 0.0f};
-};
-
-constexpr Placement FULL_SCREEN{.anchorMin = {0, 0}, .anchorMax = {1, 1}};
 
 // A strip across the top of the parent, `fromTop` pixels down.
 constexpr Placement TopStrip(float fromTop, float height) {
@@ -56,16 +44,6 @@ constexpr Placement BottomStrip(float fromBottom, float height) {
             .size = {0, height}};
 }
 
-GameObject& Widget(GameObject& parent, std::string name, const Placement& placement) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(placement.anchorMin, placement.anchorMax);
-    rect.SetPivot(placement.pivot);
-    rect.SetAnchoredPosition(placement.position);
-    rect.SetSizeDelta(placement.size);
-    return object;
-}
-
 engine::Image& Picture(GameObject& parent, std::string name, const Placement& placement,
                        const engine::Color& color, float cornerRadius) {
     auto& image = Widget(parent, std::move(name), placement).AddComponent<engine::Image>();
@@ -74,19 +52,14 @@ engine::Image& Picture(GameObject& parent, std::string name, const Placement& pl
     return image;
 }
 
-engine::Text& Label(GameObject& parent, std::string name, const Placement& placement,
-                    std::string text, float fontSize) {
-    auto& label = Widget(parent, std::move(name), placement).AddComponent<engine::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetAlignment(Alignment::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
+engine::Text& CentredLabel(GameObject& parent, std::string name, const Placement& placement,
+                           std::string text, float fontSize) {
+    return Label(parent, std::move(name), placement, std::move(text), {.fontSize = fontSize});
 }
 
 // A full-screen dim layer; as a raycast target it takes every click meant for what lies below.
 GameObject& Backdrop(GameObject& parent, std::string name) {
-    return Picture(parent, std::move(name), FULL_SCREEN, BACKDROP, 0.0f).GetGameObject();
+    return Picture(parent, std::move(name), Stretch(), BACKDROP, 0.0f).GetGameObject();
 }
 
 GameObject& Card(GameObject& parent, vec2 size) {
@@ -98,7 +71,7 @@ engine::ProgressBar& Bar(GameObject& parent, const Placement& placement) {
     GameObject& track =
             Picture(parent, "Bar", placement, engine::Color::White(), 0.0f).GetGameObject();
     GameObject& fill =
-            Picture(track, "Fill", FULL_SCREEN, engine::Color::White(), 0.0f).GetGameObject();
+            Picture(track, "Fill", Stretch(), engine::Color::White(), 0.0f).GetGameObject();
     auto& bar = track.AddComponent<engine::ProgressBar>();
     bar.SetFillRect(fill.GetComponent<engine::RectTransform>());
     return bar;
@@ -113,16 +86,16 @@ struct Overlay {
 Overlay BuildOverlay(GameObject& parent, std::string name, std::string title) {
     GameObject& root = Backdrop(parent, std::move(name));
     GameObject& card = Card(root, {400, 200});
-    Label(card, "Title", TopStrip(26, 40), std::move(title), 30);
+    CentredLabel(card, "Title", TopStrip(26, 40), std::move(title), 30);
     engine::ProgressBar& bar = Bar(card, {.position = {0, -6}, .size = {340, 28}});
-    engine::Text& percent = Label(card, "Percent", BottomStrip(24, 32), "0%", 24);
+    engine::Text& percent = CentredLabel(card, "Percent", BottomStrip(24, 32), "0%", 24);
     percent.SetColor(ACCENT);
     root.SetActive(false);
     return {root, bar, percent};
 }
 
 UILoadingPanel& BuildLoading(GameObject& canvas) {
-    GameObject& loading = Widget(canvas, "Loading", FULL_SCREEN);
+    GameObject& loading = Widget(canvas, "Loading", Stretch());
     const Overlay general = BuildOverlay(loading, "General", "Loading");
     const Overlay content = BuildOverlay(loading, "Content", "Downloading vehicle");
     return loading.AddComponent<UILoadingPanel>(UILoadingPanel::Widgets{
@@ -138,10 +111,10 @@ UILoadingPanel& BuildLoading(GameObject& canvas) {
 // The message fills the card above the button, wrapped between words, since its length is the
 // caller's.
 UIPopup& BuildPopup(GameObject& canvas) {
-    GameObject& popup = Widget(canvas, "Popup", FULL_SCREEN);
+    GameObject& popup = Widget(canvas, "Popup", Stretch());
     GameObject& window = Backdrop(popup, "Window");
     GameObject& card = Card(window, {440, 260});
-    engine::Text& message = Label(
+    engine::Text& message = CentredLabel(
             card, "Message",
             {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .position = {0, 40}, .size = {-56, -128}},
             "", 24);
@@ -154,7 +127,7 @@ UIPopup& BuildPopup(GameObject& canvas) {
                               .size = {180, 60}},
                              engine::Color::White(), 12.0f)
                              .GetGameObject();
-    Label(ok, "Text", FULL_SCREEN, "OK", 28);
+    CentredLabel(ok, "Text", Stretch(), "OK", 28);
     auto& button = ok.AddComponent<engine::Button>();
     window.SetActive(false);
     return popup.AddComponent<UIPopup>(
