@@ -5,6 +5,7 @@
 #include "scenes/AnalyticsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
+#include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
@@ -23,6 +24,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
     BuildSettings(canvas, hub, audio);
+    BuildClickerMiniGame(canvas);
 }
 
 }  // namespace

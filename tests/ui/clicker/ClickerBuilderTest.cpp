@@ -1,0 +1,91 @@
+#include "ui/clicker/ClickerBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "persistence/MemorySaveBackup.h"
+#include "ui/clicker/ClickerGame.h"
+#include "ui/clicker/ClickerPaths.h"
+#include "ui/clicker/UIClickerMiniGame.h"
+
+namespace tankyard {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using testing::ClickerGame;
+
+class ClickerBuilderTest : public ::testing::Test {
+protected:
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
+};
+
+template <typename T>
+bool Holds(const GameObject& object) {
+    return object.GetComponent<T>() != nullptr;
+}
+
+TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
+    const struct {
+        std::string path;
+        std::function<bool(const GameObject&)> holds;
+    } paths[] = {
+            {std::string(ClickerPaths::MINI_GAME), Holds<UIClickerMiniGame>},
+            {std::string(ClickerPaths::CHALLENGE_WINDOW), Holds<engine::RectTransform>},
+            {std::string(ClickerPaths::CLICKS_COUNTER), Holds<engine::Text>},
+            {std::string(ClickerPaths::CLICKS_BAR), Holds<engine::ProgressBar>},
+            {std::string(ClickerPaths::TIMER_TEXT), Holds<engine::Text>},
+            {std::string(ClickerPaths::RESULT_BADGE), Holds<engine::Text>},
+            {std::string(ClickerPaths::CHALLENGE_BUTTON), Holds<engine::Button>},
+            {std::string(ClickerPaths::SKIP_BUTTON), Holds<engine::Button>},
+    };
+    ClickerGame game(store, backup);
+    for (const auto& [path, holds] : paths) {
+        const GameObject* object = game.scene.headless.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(holds(*object)) << path;
+    }
+}
+
+// Every widget of the open window lies on the screen, upright and turned.
+TEST_F(ClickerBuilderTest, OpenWindowFitsAPortraitAndALandscapeScreen) {
+    const struct {
+        std::string_view window;
+        std::function<void(ClickerGame&)> open;
+    } windows[] = {
+            {ClickerPaths::CHALLENGE_WINDOW,
+             [](ClickerGame& game) {
+                 game.StepSeconds(300);
+             }},
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        for (const auto& [window, open] : windows) {
+            SCOPED_TRACE(std::string(window) + " " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            ClickerGame game(store, backup, width, height);
+            open(game);
+            ASSERT_TRUE(game.IsShown(window));
+            game.scene.ui.EnsureLayout();
+            const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            for (const auto* widget :
+                 game.automation.Find(window).GetComponentsInChildren<engine::RectTransform>(
+                         engine::IncludeInactive::No)) {
+                const Rect rect = widget->ScreenRect();
+                EXPECT_EQ(rect.Intersect(screen), rect) << widget->GetGameObject().Name();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tankyard
