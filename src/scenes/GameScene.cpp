@@ -24,6 +24,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
     BuildSettings(canvas, hub, audio);
+    BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);
 }
 

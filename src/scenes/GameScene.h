@@ -25,7 +25,8 @@ namespace tankyard {
 //                                               service
 //   Canvas        ui/hub/HubPaths.h             the hub
 //                 ui/settings/SettingsPaths.h   the settings window and its hub button
-//                 ui/clicker/ClickerPaths.h     the clicker challenge
+//                 ui/clicker/ClickerPaths.h     the clicker upgrade window and its hub button,
+//                                               the clicker challenge
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";

@@ -16,6 +16,7 @@
 #include "ui/clicker/ClickerGame.h"
 #include "ui/clicker/ClickerPaths.h"
 #include "ui/clicker/UIClickerMiniGame.h"
+#include "ui/clicker/UIClickerShopItem.h"
 
 namespace tankyard {
 namespace {
@@ -35,6 +36,10 @@ bool Holds(const GameObject& object) {
     return object.GetComponent<T>() != nullptr;
 }
 
+std::string Below(std::string_view row, std::string_view path) {
+    return std::string(row) + "/" + std::string(path);
+}
+
 TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
     const struct {
         std::string path;
@@ -48,6 +53,19 @@ TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(ClickerPaths::RESULT_BADGE), Holds<engine::Text>},
             {std::string(ClickerPaths::CHALLENGE_BUTTON), Holds<engine::Button>},
             {std::string(ClickerPaths::SKIP_BUTTON), Holds<engine::Button>},
+            {std::string(ClickerPaths::UPGRADE_OPEN_BUTTON), Holds<engine::Button>},
+            {std::string(ClickerPaths::UPGRADE_WINDOW), Holds<engine::RectTransform>},
+            {std::string(ClickerPaths::SHOP_ITEM), Holds<UIClickerShopItem>},
+            {std::string(ClickerPaths::UPGRADE_ALL_BOUGHT_TEXT), Holds<engine::Text>},
+            {std::string(ClickerPaths::UPGRADE_CLOSE_BUTTON), Holds<engine::Button>},
+            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::BUY_BUTTON),
+             Holds<engine::Button>},
+            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::AD_BUTTON),
+             Holds<engine::Button>},
+            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::INCREASE_TEXT),
+             Holds<engine::Text>},
+            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT),
+             Holds<engine::Text>},
     };
     ClickerGame game(store, backup);
     for (const auto& [path, holds] : paths) {
@@ -57,12 +75,25 @@ TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
     }
 }
 
-// Every widget of the open window lies on the screen, upright and turned.
-TEST_F(ClickerBuilderTest, OpenWindowFitsAPortraitAndALandscapeScreen) {
+TEST_F(ClickerBuilderTest, UpgradeWindowOpensFromTheHubAndCloses) {
+    ClickerGame game(store, backup);
+    EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
+    game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
+    EXPECT_TRUE(game.IsShown(ClickerPaths::SHOP_ITEM));
+    game.Tap(ClickerPaths::UPGRADE_CLOSE_BUTTON);
+    EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
+}
+
+// Every widget of an open window lies on the screen, upright and turned.
+TEST_F(ClickerBuilderTest, OpenWindowsFitAPortraitAndALandscapeScreen) {
     const struct {
         std::string_view window;
         std::function<void(ClickerGame&)> open;
     } windows[] = {
+            {ClickerPaths::UPGRADE_WINDOW,
+             [](ClickerGame& game) {
+                 game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
+             }},
             {ClickerPaths::CHALLENGE_WINDOW,
              [](ClickerGame& game) {
                  game.StepSeconds(300);
