@@ -42,25 +42,25 @@ engine::ProgressBar& Bar(GameObject& parent, std::string name, const Placement& 
 // The offer's instruction, the tap count and the result share one label; it is sized for the
 // count, which the player must see at a glance, and longer texts wrap and shrink to fit.
 void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
-    Label(panel, "Title", Pin(Anchor::TOP, {0, -16}, {420, 40}), "CLICKER CHALLENGE",
+    Label(panel, "Title", Pin(Anchor::TOP, {0, -16}, {420, 36}), "CLICKER CHALLENGE",
           {.fontSize = 28, .color = UIPalette::ACCENT});
-    engine::Text& counter = Label(panel, "ClicksCounter", Pin(Anchor::TOP, {0, -60}, {420, 120}),
+    engine::Text& counter = Label(panel, "ClicksCounter", Pin(Anchor::TOP, {0, -58}, {420, 110}),
                                   "", {.fontSize = 56});
     counter.SetWordWrap(true);
     miniGame.SetClicksCounter(&counter);
-    miniGame.SetClicksBar(&Bar(panel, "ClicksBar", Pin(Anchor::TOP, {0, -188}, {360, 24})));
-    miniGame.SetTimerText(&Label(panel, "TimerText", Pin(Anchor::TOP, {0, -220}, {420, 36}), "",
+    miniGame.SetClicksBar(&Bar(panel, "ClicksBar", Pin(Anchor::TOP, {0, -180}, {360, 20})));
+    miniGame.SetTimerText(&Label(panel, "TimerText", Pin(Anchor::TOP, {0, -210}, {420, 36}), "",
                                  {.fontSize = 26, .color = UIPalette::ACCENT}));
 }
 
 // The badge takes the challenge button's place, which hides with the result.
 void BuildChallengeButtons(GameObject& panel, UIClickerMiniGame& miniGame) {
-    const Placement tapArea = Pin(Anchor::BOTTOM, {0, 96}, {280, 140});
+    const Placement tapArea = Pin(Anchor::BOTTOM, {0, 108}, {280, 130});
     miniGame.SetResultBadge(&Label(panel, "ResultBadge", tapArea, "", {.fontSize = 96}));
     const CaptionedButton challenge = LabelledButton(panel, "ChallengeButton", tapArea, "TAP!", 56);
     miniGame.SetChallengeButton(&challenge.button);
     const CaptionedButton skip =
-            LabelledButton(panel, "SkipButton", Pin(Anchor::BOTTOM, {0, 20}, {200, 56}), "", 24);
+            LabelledButton(panel, "SkipButton", Pin(Anchor::BOTTOM, {0, 24}, {200, 56}), "", 24);
     miniGame.SetSkipButton(&skip.button);
     miniGame.SetSkipButtonText(&skip.caption);
 }

@@ -7,12 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "persistence/MemorySaveBackup.h"
 #include "ui/clicker/ClickerGame.h"
 #include "ui/clicker/ClickerPaths.h"
 #include "ui/clicker/UIClickerMiniGame.h"
@@ -24,23 +22,14 @@ namespace {
 using engine::GameObject;
 using engine::Rect;
 using testing::ClickerGame;
-
-class ClickerBuilderTest : public ::testing::Test {
-protected:
-    engine::MemoryPreferenceStore store;
-    MemorySaveBackup backup;
-};
+using testing::ShopItemPath;
 
 template <typename T>
 bool Holds(const GameObject& object) {
     return object.GetComponent<T>() != nullptr;
 }
 
-std::string Below(std::string_view row, std::string_view path) {
-    return std::string(row) + "/" + std::string(path);
-}
-
-TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
+TEST(ClickerBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
     const struct {
         std::string path;
         std::function<bool(const GameObject&)> holds;
@@ -58,16 +47,12 @@ TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(ClickerPaths::SHOP_ITEM), Holds<UIClickerShopItem>},
             {std::string(ClickerPaths::UPGRADE_ALL_BOUGHT_TEXT), Holds<engine::Text>},
             {std::string(ClickerPaths::UPGRADE_CLOSE_BUTTON), Holds<engine::Button>},
-            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::BUY_BUTTON),
-             Holds<engine::Button>},
-            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::AD_BUTTON),
-             Holds<engine::Button>},
-            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::INCREASE_TEXT),
-             Holds<engine::Text>},
-            {Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT),
-             Holds<engine::Text>},
+            {ShopItemPath(ClickerShopItemPaths::BUY_BUTTON), Holds<engine::Button>},
+            {ShopItemPath(ClickerShopItemPaths::AD_BUTTON), Holds<engine::Button>},
+            {ShopItemPath(ClickerShopItemPaths::INCREASE_TEXT), Holds<engine::Text>},
+            {ShopItemPath(ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT), Holds<engine::Text>},
     };
-    ClickerGame game(store, backup);
+    ClickerGame game;
     for (const auto& [path, holds] : paths) {
         const GameObject* object = game.scene.headless.Find(path);
         ASSERT_NE(object, nullptr) << path;
@@ -75,8 +60,8 @@ TEST_F(ClickerBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
     }
 }
 
-TEST_F(ClickerBuilderTest, UpgradeWindowOpensFromTheHubAndCloses) {
-    ClickerGame game(store, backup);
+TEST(ClickerBuilder, UpgradeWindowOpensFromTheHubAndCloses) {
+    ClickerGame game;
     EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
     game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
     EXPECT_TRUE(game.IsShown(ClickerPaths::SHOP_ITEM));
@@ -85,7 +70,7 @@ TEST_F(ClickerBuilderTest, UpgradeWindowOpensFromTheHubAndCloses) {
 }
 
 // Every widget of an open window lies on the screen, upright and turned.
-TEST_F(ClickerBuilderTest, OpenWindowsFitAPortraitAndALandscapeScreen) {
+TEST(ClickerBuilder, OpenWindowsFitAPortraitAndALandscapeScreen) {
     const struct {
         std::string_view window;
         std::function<void(ClickerGame&)> open;
@@ -103,7 +88,7 @@ TEST_F(ClickerBuilderTest, OpenWindowsFitAPortraitAndALandscapeScreen) {
         for (const auto& [window, open] : windows) {
             SCOPED_TRACE(std::string(window) + " " + std::to_string(width) + "x" +
                          std::to_string(height));
-            ClickerGame game(store, backup, width, height);
+            ClickerGame game({}, width, height);
             open(game);
             ASSERT_TRUE(game.IsShown(window));
             game.scene.ui.EnsureLayout();

@@ -1,26 +1,36 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
-#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/UiAutomation.h"
-#include "persistence/SaveBackup.h"
+#include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
 #include "ui/clicker/ClickerPaths.h"
 
 namespace tankyard::testing {
 
-// The game scene played in frames of 0.1 s, taps included, so that every wait of the challenge
-// and every production tick ends exactly on a frame: the scene starts at time 0 of the
-// challenge, and after StepSeconds(300) the first offer has just opened.
+// The path of a widget of the clicker row in the clicker upgrade window.
+inline std::string ShopItemPath(std::string_view belowRow) {
+    std::string path(ClickerPaths::SHOP_ITEM);
+    path += '/';
+    path += belowRow;
+    return path;
+}
+
+// A game on a save of its own, which holds `saved` when it starts, played in frames of 0.1 s,
+// taps included, so that every wait of the challenge and every production tick ends exactly on
+// a frame: the scene starts at time 0 of the challenge, and after StepSeconds(300) the first
+// offer has just opened.
 class ClickerGame {
 public:
     static constexpr double FRAME_SECONDS = 0.1;
 
-    ClickerGame(engine::PreferenceStore& store, SaveBackup& backup, int screenWidth = 540,
-                int screenHeight = 960)
-        : scene(store, backup, screenWidth, screenHeight),
+    explicit ClickerGame(const std::map<std::string, std::string>& saved = {},
+                         int screenWidth = 540, int screenHeight = 960)
+        : scene(Filled(store, saved), backup, screenWidth, screenHeight),
           automation(scene.ui, [this] { scene.headless.Step(1, FRAME_SECONDS); }) {}
 
     void StepSeconds(double seconds) { scene.headless.StepSeconds(seconds, FRAME_SECONDS); }
@@ -51,8 +61,19 @@ public:
         return automation.ReadState(path).active;
     }
 
+    engine::MemoryPreferenceStore store;
+    MemorySaveBackup backup;
     GameSceneWorld scene;
     engine::UiAutomation automation;
+
+private:
+    static engine::PreferenceStore& Filled(engine::PreferenceStore& store,
+                                           const std::map<std::string, std::string>& saved) {
+        for (const auto& [key, value] : saved) {
+            store.Set(key, value);
+        }
+        return store;
+    }
 };
 
 }  // namespace tankyard::testing

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "engine/HeadlessWorld.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "numbers/BigNumber.h"
-#include "persistence/MemorySaveBackup.h"
 #include "support/ErrorLog.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/clicker/ClickerGame.h"
@@ -25,45 +23,39 @@ constexpr const char* OFFER = "x3 BOOST - tap 30 times in 5 seconds";
 constexpr const char* SUCCESS = "Success! Production x3 for 2 min.";
 constexpr const char* TOO_SLOW = "Too slow!";
 
-class UIClickerMiniGameTest : public ::testing::Test {
-protected:
-    // Checks that the window shows a fresh offer.
-    static void ExpectOffer(const ClickerGame& game) {
-        ASSERT_TRUE(game.IsShown(ClickerPaths::CHALLENGE_WINDOW));
-        EXPECT_EQ(game.Read(ClickerPaths::CLICKS_COUNTER), OFFER);
-        EXPECT_EQ(game.Read(ClickerPaths::TIMER_TEXT), "You will miss the challenge in: 10 sec.");
-        EXPECT_EQ(game.Read(ClickerPaths::SKIP_BUTTON), "SKIP");
-        EXPECT_TRUE(game.IsShown(ClickerPaths::SKIP_BUTTON));
-        EXPECT_TRUE(game.IsShown(ClickerPaths::CHALLENGE_BUTTON));
-    }
+// Checks that the window shows a fresh offer.
+void ExpectOffer(const ClickerGame& game) {
+    ASSERT_TRUE(game.IsShown(ClickerPaths::CHALLENGE_WINDOW));
+    EXPECT_EQ(game.Read(ClickerPaths::CLICKS_COUNTER), OFFER);
+    EXPECT_EQ(game.Read(ClickerPaths::TIMER_TEXT), "You will miss the challenge in: 10 sec.");
+    EXPECT_EQ(game.Read(ClickerPaths::SKIP_BUTTON), "SKIP");
+    EXPECT_TRUE(game.IsShown(ClickerPaths::SKIP_BUTTON));
+    EXPECT_TRUE(game.IsShown(ClickerPaths::CHALLENGE_BUTTON));
+}
 
-    // An offer, as opposed to a closed window or a result that stays until the next offer.
-    static bool IsOffered(const ClickerGame& game) {
-        return game.IsShown(ClickerPaths::CHALLENGE_WINDOW) &&
-               game.IsShown(ClickerPaths::CHALLENGE_BUTTON);
-    }
+// An offer, as opposed to a closed window or a result that stays until the next offer.
+bool IsOffered(const ClickerGame& game) {
+    return game.IsShown(ClickerPaths::CHALLENGE_WINDOW) &&
+           game.IsShown(ClickerPaths::CHALLENGE_BUTTON);
+}
 
-    // Checks that the next offer opens `seconds` from now, and not a frame earlier.
-    static void ExpectNextOfferIn(ClickerGame& game, double seconds) {
-        game.StepSeconds(seconds - ClickerGame::FRAME_SECONDS);
-        EXPECT_FALSE(IsOffered(game)) << "the offer came early";
-        game.StepSeconds(ClickerGame::FRAME_SECONDS);
-        ExpectOffer(game);
-    }
+// Checks that the next offer opens `seconds` from now, and not a frame earlier.
+void ExpectNextOfferIn(ClickerGame& game, double seconds) {
+    game.StepSeconds(seconds - ClickerGame::FRAME_SECONDS);
+    EXPECT_FALSE(IsOffered(game)) << "the offer came early";
+    game.StepSeconds(ClickerGame::FRAME_SECONDS);
+    ExpectOffer(game);
+}
 
-    engine::MemoryPreferenceStore store;
-    MemorySaveBackup backup;
-};
-
-TEST_F(UIClickerMiniGameTest, TheFirstOfferComesFiveMinutesAfterTheSceneStarts) {
-    ClickerGame game(store, backup);
+TEST(UIClickerMiniGame, TheFirstOfferComesFiveMinutesAfterTheSceneStarts) {
+    ClickerGame game;
     EXPECT_FALSE(game.IsShown(ClickerPaths::CHALLENGE_WINDOW));
     ExpectNextOfferIn(game, 300);
     EXPECT_TRUE(game.IsShown(ClickerPaths::MINI_GAME));
 }
 
-TEST_F(UIClickerMiniGameTest, AnIgnoredOfferCountsDownClosesAfterTenSecondsAndReturnsAfterFive) {
-    ClickerGame game(store, backup);
+TEST(UIClickerMiniGame, AnIgnoredOfferCountsDownClosesAfterTenSecondsAndReturnsAfterFive) {
+    ClickerGame game;
     game.StepSeconds(300);
     for (int left = 9; left >= 1; --left) {
         game.StepSeconds(1);
@@ -77,8 +69,8 @@ TEST_F(UIClickerMiniGameTest, AnIgnoredOfferCountsDownClosesAfterTenSecondsAndRe
 
 // The first tap starts a countdown from 5 and is not counted; the skip button goes with the first
 // counted tap, and the result comes 6 seconds after the first tap.
-TEST_F(UIClickerMiniGameTest, TheFirstTapStartsTheCountdownAndTheTapsAfterItAreCounted) {
-    ClickerGame game(store, backup);
+TEST(UIClickerMiniGame, TheFirstTapStartsTheCountdownAndTheTapsAfterItAreCounted) {
+    ClickerGame game;
     game.StepSeconds(300);
     game.StartChallengeAndTap(0);
     EXPECT_EQ(game.Read(ClickerPaths::CLICKS_COUNTER), "Taps: 0");
@@ -98,7 +90,7 @@ TEST_F(UIClickerMiniGameTest, TheFirstTapStartsTheCountdownAndTheTapsAfterItAreC
     EXPECT_EQ(game.Read(ClickerPaths::TIMER_TEXT), "Next challenge in 5 min.");
 }
 
-TEST_F(UIClickerMiniGameTest, ThirtyCountedTapsWithinTheCountdownSucceedAndTwentyNineAreTooSlow) {
+TEST(UIClickerMiniGame, ThirtyCountedTapsWithinTheCountdownSucceedAndTwentyNineAreTooSlow) {
     const struct {
         const char* name;
         int quickTaps;
@@ -112,7 +104,7 @@ TEST_F(UIClickerMiniGameTest, ThirtyCountedTapsWithinTheCountdownSucceedAndTwent
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ClickerGame game(store, backup);
+        ClickerGame game;
         game.StepSeconds(300);
         game.StartChallengeAndTap(c.quickTaps);
         if (c.lastTapAfterSeconds > 0) {
@@ -134,8 +126,8 @@ TEST_F(UIClickerMiniGameTest, ThirtyCountedTapsWithinTheCountdownSucceedAndTwent
 
 // The fault: the result announced a production x3 that nothing paid. The increase is measured on
 // the UTC clock, so time spent with the game paused or closed uses it up.
-TEST_F(UIClickerMiniGameTest, ASuccessReallyPaysTripleProductionForTwoMinutes) {
-    ClickerGame game(store, backup);
+TEST(UIClickerMiniGame, ASuccessReallyPaysTripleProductionForTwoMinutes) {
+    ClickerGame game;
     game.StepSeconds(300);
     game.StartChallengeAndTap(30);
     game.StepUntilResult();
@@ -150,7 +142,7 @@ TEST_F(UIClickerMiniGameTest, ASuccessReallyPaysTripleProductionForTwoMinutes) {
     EXPECT_EQ(game.scene.money->UserMoney() - atSuccess, 370) << "then ticks of 1 again";
 }
 
-TEST_F(UIClickerMiniGameTest, TheIncreaseFollowsTheUtcClock) {
+TEST(UIClickerMiniGame, TheIncreaseFollowsTheUtcClock) {
     const struct {
         const char* name;
         std::function<void(ClickerGame&)> afterSuccess;
@@ -165,7 +157,7 @@ TEST_F(UIClickerMiniGameTest, TheIncreaseFollowsTheUtcClock) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ClickerGame game(store, backup);
+        ClickerGame game;
         game.StepSeconds(300);
         game.StartChallengeAndTap(c.afterSuccess ? 30 : 29);
         game.StepUntilResult();
@@ -177,7 +169,7 @@ TEST_F(UIClickerMiniGameTest, TheIncreaseFollowsTheUtcClock) {
     }
 }
 
-TEST_F(UIClickerMiniGameTest, SkippingAnOfferOrAStartedChallengeEndsItWithoutResult) {
+TEST(UIClickerMiniGame, SkippingAnOfferOrAStartedChallengeEndsItWithoutResult) {
     const struct {
         const char* name;
         int tapsBeforeSkip;
@@ -187,7 +179,7 @@ TEST_F(UIClickerMiniGameTest, SkippingAnOfferOrAStartedChallengeEndsItWithoutRes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ClickerGame game(store, backup);
+        ClickerGame game;
         game.StepSeconds(300);
         game.Tap(ClickerPaths::CHALLENGE_BUTTON, c.tapsBeforeSkip);
         game.Tap(ClickerPaths::SKIP_BUTTON);
@@ -201,8 +193,8 @@ TEST_F(UIClickerMiniGameTest, SkippingAnOfferOrAStartedChallengeEndsItWithoutRes
     }
 }
 
-TEST_F(UIClickerMiniGameTest, ClosingAResultKeepsTheWaitForTheNextOfferThatAlreadyRuns) {
-    ClickerGame game(store, backup);
+TEST(UIClickerMiniGame, ClosingAResultKeepsTheWaitForTheNextOfferThatAlreadyRuns) {
+    ClickerGame game;
     game.StepSeconds(300);
     game.StartChallengeAndTap(30);
     game.StepUntilResult();

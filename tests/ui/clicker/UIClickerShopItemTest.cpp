@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/PointerEvent.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "numbers/BigNumber.h"
-#include "persistence/MemorySaveBackup.h"
 #include "ui/clicker/ClickerGame.h"
 #include "ui/clicker/ClickerPaths.h"
 #include "ui/hub/HubPaths.h"
@@ -20,27 +19,25 @@ namespace {
 
 using testing::ClickerGame;
 
-std::string Below(std::string_view row, std::string_view path) {
-    return std::string(row) + "/" + std::string(path);
-}
+using testing::ShopItemPath;
 
-const std::string BUY_BUTTON = Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::BUY_BUTTON);
-const std::string AD_BUTTON = Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::AD_BUTTON);
-const std::string INCREASE_TEXT =
-        Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::INCREASE_TEXT);
+const std::string BUY_BUTTON = ShopItemPath(ClickerShopItemPaths::BUY_BUTTON);
+const std::string AD_BUTTON = ShopItemPath(ClickerShopItemPaths::AD_BUTTON);
+const std::string INCREASE_TEXT = ShopItemPath(ClickerShopItemPaths::INCREASE_TEXT);
 const std::string CURRENT_PRODUCTION_TEXT =
-        Below(ClickerPaths::SHOP_ITEM, ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT);
+        ShopItemPath(ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT);
 
-// The clicker row in its window, opened from the hub, on a save that may set the clicker
-// production and the cash.
+// The clicker row in its window, opened from the hub, in a new game whose save may set the
+// clicker production and the cash.
 class UIClickerShopItemTest : public ::testing::Test {
 protected:
     ClickerGame& Open(const char* clicker = nullptr, const char* money = "100000000000") {
+        std::map<std::string, std::string> saved{{"MONEY", money}};
         if (clicker != nullptr) {
-            store.Set("CLICKER", clicker);
+            saved.emplace("CLICKER", clicker);
         }
-        store.Set("MONEY", money);
-        game.emplace(store, backup);
+        game.reset();
+        game.emplace(saved);
         game->Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
         row = game->scene.headless.FindObjectOfType<UIClickerShopItem>(
                 engine::IncludeInactive::Yes);
@@ -59,8 +56,6 @@ protected:
         return game->scene.headless.GetAudio().PlayCount(sound);
     }
 
-    engine::MemoryPreferenceStore store;
-    MemorySaveBackup backup;
     std::optional<ClickerGame> game;
     UIClickerShopItem* row = nullptr;
 };
