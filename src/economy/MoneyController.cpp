@@ -54,7 +54,8 @@ BigNumber MoneyController::CalculateBaseProduction() const {
 BigNumber MoneyController::CalculateBoostedProduction() const {
     const BigNumber base = CalculateBaseProduction();
     const Decimal multiplier = FindBoostController().CombinedBoost();
-    return multiplier == Decimal(0) ? base : base * multiplier;
+    const BigNumber boosted = multiplier == Decimal(0) ? base : base * multiplier;
+    return boosted * ProductionIncrease();
 }
 
 void MoneyController::OnClickerProduce() {
@@ -101,6 +102,11 @@ VehicleModelsManager* MoneyController::FindVehicleModelsManager() const {
         vehicleModelsManager_ = VehicleModelsManager::Instance(GetWorld());
     }
     return vehicleModelsManager_.Get();
+}
+
+int MoneyController::ProductionIncrease() const {
+    const ProductionIncreaseSource* source = productionIncreaseSource_.Get();
+    return source != nullptr ? source->ProductionIncrease() : 1;
 }
 
 const ProductionBoostController& MoneyController::FindBoostController() const {

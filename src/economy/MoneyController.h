@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/ProductionIncreaseSource.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
@@ -54,8 +55,14 @@ public:
 
     // 1 + the production of every part of every vehicle, open or not, without boosts.
     [[nodiscard]] BigNumber CalculateBaseProduction() const;
-    // The base production times every boost in force: the cash one tick pays.
+    // The base production times every boost in force and the production increase: the cash one
+    // tick pays.
     [[nodiscard]] BigNumber CalculateBoostedProduction() const;
+    // The one source of a production increase, asked for as long as it exists; without one the
+    // increase is 1.
+    void SetProductionIncreaseSource(ProductionIncreaseSource* source) {
+        productionIncreaseSource_ = source;
+    }
 
     // One tap of the clicker button.
     void OnClickerProduce();
@@ -76,6 +83,7 @@ private:
     [[nodiscard]] VehicleModelsManager* FindVehicleModelsManager() const;
     // Throws std::logic_error when the world has no start-up scene.
     [[nodiscard]] const ProductionBoostController& FindBoostController() const;
+    [[nodiscard]] int ProductionIncrease() const;
 
     BigNumber userMoney_;
     BigNumber clickerProduction_;
@@ -85,6 +93,7 @@ private:
     engine::RoutineHandle moneyUpdateRoutine_;
     mutable engine::ObjectRef<VehicleModelsManager> vehicleModelsManager_;
     mutable engine::ObjectRef<ProductionBoostController> boostController_;
+    engine::ObjectRef<ProductionIncreaseSource> productionIncreaseSource_;
 };
 
 }  // namespace tankyard

@@ -6,6 +6,7 @@
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
 #include "ui/ads/AdsBuilder.h"
+#include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
@@ -25,6 +26,8 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
     BuildSettings(canvas, hub, audio);
+    BuildClickerUpgradeWindow(canvas, hub);
+    BuildClickerMiniGame(canvas);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ namespace tankyard {
 //                                               stand-in's video
 //   Canvas        ui/hub/HubPaths.h             the hub
 //                 ui/settings/SettingsPaths.h   the settings window and its hub button
+//                 ui/clicker/ClickerPaths.h     the clicker upgrade window and its hub button,
+//                                               the clicker challenge
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";

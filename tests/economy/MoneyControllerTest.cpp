@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "economy/EconomyWorld.h"
+#include "economy/ProductionIncreaseSource.h"
 #include "support/ErrorLog.h"
 
 namespace tankyard {
@@ -68,6 +69,46 @@ TEST(MoneyController, ProductionTickPaysOncePerSecondWhatIsProducedAtThatMoment)
         c.setUp(world);
         world.StepSeconds(c.seconds);
         EXPECT_EQ(world.money->UserMoney(), Amount(c.money)) << c.name;
+    }
+}
+
+// A production increase of a fixed factor, as the clicker challenge's reward is while it lasts.
+class FixedIncrease final : public ProductionIncreaseSource {
+public:
+    explicit FixedIncrease(int factor) : factor_(factor) {}
+    [[nodiscard]] int ProductionIncrease() const override { return factor_; }
+
+private:
+    int factor_;
+};
+
+TEST(MoneyController, AProductionIncreaseMultipliesTheTickWhileItsSourceLives) {
+    const struct {
+        const char* name;
+        int factor;
+        Decimal boost;
+        int increasedTick;
+        int plainTick;
+    } cases[] = {
+            {"an increase of 1 changes nothing", 1, Decimal(1), 11, 11},
+            {"x3 on parts producing 10", 3, Decimal(1), 33, 11},
+            {"x3 on top of a boost of 2", 3, Decimal(2), 66, 22},
+            {"x3 on a combined boost of 0, which counts as none", 3, Decimal(0), 33, 11},
+    };
+    for (const auto& c : cases) {
+        EconomyWorld world;
+        world.TigerPart(ENGINE).SetStage(5);
+        world.boosts->SetBoost(1, c.boost, std::nullopt, std::nullopt);
+        auto& source = world.money->GetGameObject().AddComponent<FixedIncrease>(c.factor);
+        world.money->SetProductionIncreaseSource(&source);
+        EXPECT_EQ(world.money->CalculateBoostedProduction(), c.increasedTick) << c.name;
+        world.StepSeconds(1.0);
+        EXPECT_EQ(world.money->UserMoney(), 8000 + c.increasedTick) << c.name;
+
+        world.headless.GetWorld().Destroy(source);
+        world.StepSeconds(1.0);
+        EXPECT_EQ(world.money->UserMoney(), 8000 + c.increasedTick + c.plainTick)
+                << c.name << ": a destroyed source no longer counts";
     }
 }
 

@@ -54,6 +54,12 @@ TEST_F(ScriptedGame, ClickerCashAndTheMusicSwitchAreKeptAcrossARestart) {
     EXPECT_EQ(second.out, "active interactable\n");
 }
 
+TEST_F(ScriptedGame, ClickerChallengeIsWonWithThirtyTapsAndLostWithTwentyNine) {
+    const ProgramRun run = Play(ExampleScript("clicker-challenge.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "Success! Production x3 for 2 min.\nToo slow!\n");
+}
+
 TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
     const auto input = folder.Path() / "input.txt";
     std::ofstream(input) << "click Canvas/Hub/ClickerButton\nsave MONEY\n";

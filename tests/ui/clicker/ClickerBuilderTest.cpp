@@ -1,0 +1,107 @@
+#include "ui/clicker/ClickerBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/clicker/ClickerGame.h"
+#include "ui/clicker/ClickerPaths.h"
+#include "ui/clicker/UIClickerMiniGame.h"
+#include "ui/clicker/UIClickerShopItem.h"
+
+namespace tankyard {
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using testing::ClickerGame;
+using testing::ShopItemPath;
+
+template <typename T>
+bool Holds(const GameObject& object) {
+    return object.GetComponent<T>() != nullptr;
+}
+
+TEST(ClickerBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
+    const struct {
+        std::string path;
+        std::function<bool(const GameObject&)> holds;
+    } paths[] = {
+            {std::string(ClickerPaths::MINI_GAME), Holds<UIClickerMiniGame>},
+            {std::string(ClickerPaths::CHALLENGE_WINDOW), Holds<engine::RectTransform>},
+            {std::string(ClickerPaths::CLICKS_COUNTER), Holds<engine::Text>},
+            {std::string(ClickerPaths::CLICKS_BAR), Holds<engine::ProgressBar>},
+            {std::string(ClickerPaths::TIMER_TEXT), Holds<engine::Text>},
+            {std::string(ClickerPaths::RESULT_BADGE), Holds<engine::Text>},
+            {std::string(ClickerPaths::CHALLENGE_BUTTON), Holds<engine::Button>},
+            {std::string(ClickerPaths::SKIP_BUTTON), Holds<engine::Button>},
+            {std::string(ClickerPaths::UPGRADE_OPEN_BUTTON), Holds<engine::Button>},
+            {std::string(ClickerPaths::UPGRADE_WINDOW), Holds<engine::RectTransform>},
+            {std::string(ClickerPaths::SHOP_ITEM), Holds<UIClickerShopItem>},
+            {std::string(ClickerPaths::UPGRADE_ALL_BOUGHT_TEXT), Holds<engine::Text>},
+            {std::string(ClickerPaths::UPGRADE_CLOSE_BUTTON), Holds<engine::Button>},
+            {ShopItemPath(ClickerShopItemPaths::BUY_BUTTON), Holds<engine::Button>},
+            {ShopItemPath(ClickerShopItemPaths::AD_BUTTON), Holds<engine::Button>},
+            {ShopItemPath(ClickerShopItemPaths::INCREASE_TEXT), Holds<engine::Text>},
+            {ShopItemPath(ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT), Holds<engine::Text>},
+    };
+    ClickerGame game;
+    for (const auto& [path, holds] : paths) {
+        const GameObject* object = game.scene.headless.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(holds(*object)) << path;
+    }
+}
+
+TEST(ClickerBuilder, UpgradeWindowOpensFromTheHubAndCloses) {
+    ClickerGame game;
+    EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
+    game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
+    EXPECT_TRUE(game.IsShown(ClickerPaths::SHOP_ITEM));
+    game.Tap(ClickerPaths::UPGRADE_CLOSE_BUTTON);
+    EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
+}
+
+// Every widget of an open window lies on the screen, upright and turned.
+TEST(ClickerBuilder, OpenWindowsFitAPortraitAndALandscapeScreen) {
+    const struct {
+        std::string_view window;
+        std::function<void(ClickerGame&)> open;
+    } windows[] = {
+            {ClickerPaths::UPGRADE_WINDOW,
+             [](ClickerGame& game) {
+                 game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
+             }},
+            {ClickerPaths::CHALLENGE_WINDOW,
+             [](ClickerGame& game) {
+                 game.StepSeconds(300);
+             }},
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        for (const auto& [window, open] : windows) {
+            SCOPED_TRACE(std::string(window) + " " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            ClickerGame game({}, width, height);
+            open(game);
+            ASSERT_TRUE(game.IsShown(window));
+            game.scene.ui.EnsureLayout();
+            const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            for (const auto* widget :
+                 game.automation.Find(window).GetComponentsInChildren<engine::RectTransform>(
+                         engine::IncludeInactive::No)) {
+                const Rect rect = widget->ScreenRect();
+                EXPECT_EQ(rect.Intersect(screen), rect) << widget->GetGameObject().Name();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tankyard
