@@ -1,10 +1,12 @@
 #include "ui/clicker/ClickerBuilder.h"
+#include "ui/ads/UIWatchAdButton.h"
 
 #include <string>
 #include <utility>
 
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ads/UIWatchAdButton.h"
 #include "ui/clicker/UIClickerMiniGame.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
@@ -82,7 +84,10 @@ void BuildRowButtons(GameObject& row, UIClickerShopItem& item) {
     const CaptionedButton buy = LabelledButton(row, "BuyButton", buttonPlace, "", 28);
     item.SetBuyButton(&buy.button);
     item.SetPriceText(&buy.caption);
-    item.SetAdButton(&LabelledButton(row, "AdButton", buttonPlace, "Watch video", 20).button);
+    engine::Button& ad = LabelledButton(row, "AdButton", buttonPlace, "Watch video", 20).button;
+    item.SetAdButton(&ad);
+    auto& video = ad.GetGameObject().AddComponent<UIWatchAdButton>();
+    item.Listen(video.OnAdWatched, &UIClickerShopItem::OnAdVideoSuccess);
 }
 
 }  // namespace

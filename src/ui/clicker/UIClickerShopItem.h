@@ -28,7 +28,8 @@ public:
     void SetCurrentProductionText(engine::Text* text) { currentProductionText_ = text; }
     // Bound to OnBuyButtonClick when the row starts.
     void SetBuyButton(engine::Button* button) { buyButton_ = button; }
-    // Shown instead of the buy button on a video step; the row never binds it.
+    // Shown instead of the buy button on a video step; its video's reward calls
+    // OnAdVideoSuccess (BuildClickerShopItem puts a UIWatchAdButton on it).
     void SetAdButton(engine::Button* button) { adButton_ = button; }
 
     // The next step's price, 0 for a video step; 0 when the last step is bought.
