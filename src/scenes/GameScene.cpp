@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "scenes/AnalyticsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
+#include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
+#include "ui/vehicles/VehicleSelectBuilder.h"
 
 namespace tankyard {
 
@@ -17,14 +18,12 @@ namespace {
 void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services.preferences, services.damagedSaveBackup);
     AudioManager& audio = BuildAudio(scene);
-    if (services.attribution != nullptr) {
-        BuildAnalytics(scene, *services.attribution, services.attributionSettings);
-    }
     BuildAds(scene, services.ads);
 
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
     BuildSettings(canvas, hub, audio);
+    VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene));
 }
 
 }  // namespace
