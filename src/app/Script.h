@@ -53,6 +53,13 @@ struct Script {
         double limitSeconds = 0.0;
         bool operator==(const WaitFor&) const = default;
     };
+    // Steps frames until the object is gone or inactive: an overlay that swallows clicks has
+    // lifted.
+    struct WaitUntilGone {
+        std::string path;
+        double limitSeconds = 0.0;
+        bool operator==(const WaitUntilGone&) const = default;
+    };
     struct PrintText {
         std::string path;
         bool operator==(const PrintText&) const = default;
@@ -82,7 +89,7 @@ struct Script {
     };
 
     using Command =
-            std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor, PrintText,
+            std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor, WaitUntilGone, PrintText,
                          PrintState, PrintSave, ExpectText, ExpectState, ExpectSave>;
 
     struct Line {

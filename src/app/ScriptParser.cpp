@@ -147,6 +147,12 @@ const std::array SYNTAXES = {
                    return Script::WaitFor{a[0], a.size() > 1 ? ReadPositiveSeconds("wait", a[1])
                                                              : ScriptParser::DEFAULT_WAIT_SECONDS};
                }},
+        Syntax{"wait-gone", "PATH [SECONDS]", 1, 2,
+               [](Arguments a) -> Script::Command {
+                   return Script::WaitUntilGone{
+                           a[0], a.size() > 1 ? ReadPositiveSeconds("wait-gone", a[1])
+                                              : ScriptParser::DEFAULT_WAIT_SECONDS};
+               }},
         Syntax{"text", "PATH", 1, 1,
                [](Arguments a) -> Script::Command {
                    return Script::PrintText{a[0]};

@@ -110,6 +110,19 @@ void ScriptRunner::Execute(const Script::WaitFor& command) {
     StepFrames(1);
 }
 
+void ScriptRunner::Execute(const Script::WaitUntilGone& command) {
+    const std::int64_t limit = FramesFor(command.limitSeconds);
+    for (std::int64_t waited = 0; IsActive(command.path); ++waited) {
+        if (waited == limit) {
+            std::ostringstream seconds;
+            seconds << command.limitSeconds;
+            throw CommandFailed("wait-gone: still active at " + Quoted(command.path) + " after " +
+                                seconds.str() + " seconds of game time");
+        }
+        StepFrames(1);
+    }
+}
+
 void ScriptRunner::Execute(const Script::PrintText& command) {
     Print(OneLine(automation_.ReadText(command.path)));
 }

@@ -45,6 +45,7 @@ private:
     void Execute(const Script::StepSeconds& command);
     void Execute(const Script::MoveClock& command);
     void Execute(const Script::WaitFor& command);
+    void Execute(const Script::WaitUntilGone& command);
     void Execute(const Script::PrintText& command);
     void Execute(const Script::PrintState& command);
     void Execute(const Script::PrintSave& command);

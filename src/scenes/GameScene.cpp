@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "scenes/AnalyticsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
+#include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
+#include "ui/vehicles/VehicleSelectBuilder.h"
 
 namespace tankyard {
 
@@ -18,9 +19,6 @@ namespace {
 void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services.preferences, services.damagedSaveBackup);
     AudioManager& audio = BuildAudio(scene);
-    if (services.attribution != nullptr) {
-        BuildAnalytics(scene, *services.attribution, services.attributionSettings);
-    }
     BuildAds(scene, services.ads);
 
     engine::GameObject& canvas = BuildCanvas(scene);
@@ -28,6 +26,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildSettings(canvas, hub, audio);
     BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);
+    VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene));
 }
 
 }  // namespace

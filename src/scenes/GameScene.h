@@ -6,8 +6,6 @@
 #include "engine/World.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/SaveBackup.h"
-#include "services/AttributionService.h"
-#include "services/AttributionSettings.h"
 #include "ui/ads/AdsBuilder.h"
 
 namespace tankyard {
@@ -22,8 +20,6 @@ namespace tankyard {
 //
 //   GameManager   scenes/GameManagerBuilder.h   the models, the currencies and the save
 //   Audio         scenes/AudioBuilder.h         AudioManager, one AudioSource per clip
-//   Analytics     scenes/AnalyticsBuilder.h     only when the services name an attribution
-//                                               service
 //   Ads           ui/ads/AdsPaths.h             the rewarded videos' broker, manager, input
 //                                               blocker and, without an ads service, the
 //                                               stand-in's video
@@ -31,6 +27,12 @@ namespace tankyard {
 //                 ui/settings/SettingsPaths.h   the settings window and its hub button
 //                 ui/clicker/ClickerPaths.h     the clicker upgrade window and its hub button,
 //                                               the clicker challenge
+//   Camera, LightRig, Ground, YardCanvas, Yard
+//                 scenes/YardBuilder.h          the yard the vehicle stands in
+//   ChangeTankPanel
+//                 ui/vehicles/VehicleSelectBuilder.h
+//                                               the vehicle selection window, which the
+//                                               start-up sequence activates
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";
@@ -40,10 +42,6 @@ public:
         engine::PreferenceStore& preferences;
         // Where a save that fails to load is kept before a new one starts.
         SaveBackup& damagedSaveBackup;
-        // The attribution service the analytics events are reported to, with its account
-        // values; without a service nothing is reported.
-        AttributionService* attribution = nullptr;
-        AttributionSettings attributionSettings{};
         // The rewarded videos' service and identifiers; without a service the scene shows the
         // game's own stand-in videos.
         AdsOptions ads{};

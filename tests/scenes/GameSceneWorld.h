@@ -24,9 +24,9 @@ public:
                    int screenHeight = 960)
         : ui(headless.GetWorld()), automation(headless, ui) {
         headless.GetWorld().GetScreen().SetSize(screenWidth, screenHeight);
-        LoadStartupScene(headless);
-        GameScene::Register(headless.GetWorld(),
-                            {store, backup, &attribution, {"developer-key", "Analytics"}});
+        LoadStartupScene(headless, {.attribution = &attribution,
+                                    .attributionSettings = {"developer-key", "Analytics"}});
+        GameScene::Register(headless.GetWorld(), {store, backup});
         headless.LoadScene(GameScene::NAME);
         money = headless.FindObjectOfType<MoneyController>();
         audio = headless.FindObjectOfType<AudioManager>();

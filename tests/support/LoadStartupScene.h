@@ -10,9 +10,13 @@
 namespace tankyard::testing {
 
 // Loads the game's start-up scene as the world's start-up scene, as the game does before any
-// other scene. Its objects start in the next step.
-inline engine::Scene& LoadStartupScene(engine::HeadlessWorld& headless) {
-    return headless.LoadStartupScene(std::string(StartupScene::NAME), StartupScene::Build);
+// other scene. Its objects start in the next step. Without a content source in the services it
+// has no start-up sequence, and the fixture loads the game scene itself.
+inline engine::Scene& LoadStartupScene(engine::HeadlessWorld& headless,
+                                       StartupScene::Services services = {}) {
+    return headless.LoadStartupScene(
+            std::string(StartupScene::NAME),
+            [services](engine::Scene& scene) { StartupScene::Build(scene, services); });
 }
 
 // Loads a start-up scene that holds only the economy's services, for fixtures that build game

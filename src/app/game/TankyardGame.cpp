@@ -1,5 +1,6 @@
 #include "app/game/TankyardGame.h"
 
+#include "app/ContentSource.h"
 #include "persistence/FileSaveBackup.h"
 #include "scenes/GameSaveKeys.h"
 #include "scenes/GameScene.h"
@@ -38,14 +39,16 @@ GameDefinition TankyardGame::Definition() {
                              .rewardedVideoUnitId = context.settings.AdsRewardedVideoUnitId()},
                 .standIn = {.fillRate = context.settings.AdsFillRate(),
                             .failShow = context.settings.AdsFailShow()}};
-        engine::SceneManager& scenes = context.world.GetScenes();
-        scenes.Register(std::string(StartupScene::NAME), StartupScene::Build);
-        GameScene::Register(context.world, {context.preferences, *services->damagedSaveBackup,
-                                            services->attribution.get(), attribution, ads});
-        // The game scene joins the start-up scene in the first frame; it needs the services of
-        // the start-up scene from the moment it is built.
-        scenes.LoadStartupScene(StartupScene::NAME);
-        scenes.LoadSceneAsync(GameScene::NAME);
+        const ContentDelivery::Options content{
+                ContentSource::Url(context.settings, ContentSource::RunningExecutable()),
+                context.paths.CacheDir(),
+                {}};
+        StartupScene::Register(context.world, {content, services->attribution.get(), attribution});
+        GameScene::Register(context.world,
+                            {context.preferences, *services->damagedSaveBackup, ads});
+        // The start-up sequence loads the game scene once the first vehicle's content is on
+        // the device.
+        context.world.GetScenes().LoadStartupScene(StartupScene::NAME);
     };
     definition.saveKeys = &GameSaveKeys::Registry();
     return definition;

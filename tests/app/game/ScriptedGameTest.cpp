@@ -47,7 +47,7 @@ protected:
 TEST_F(ScriptedGame, ClickerCashAndTheMusicSwitchAreKeptAcrossARestart) {
     const ProgramRun first = Play(ExampleScript("clicker-and-music.txt"));
     ASSERT_EQ(first.exitCode, 0) << first.errors;
-    EXPECT_EQ(first.out, "8.3K\n8300\n");
+    EXPECT_EQ(first.out, "8.3K\n8301\n");
 
     const ProgramRun second = Play(ExampleScript("music-kept.txt"));
     ASSERT_EQ(second.exitCode, 0) << second.errors;
@@ -59,13 +59,18 @@ TEST_F(ScriptedGame, ClickerChallengeIsWonWithThirtyTapsAndLostWithTwentyNine) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out, "Success! Production x3 for 2 min.\nToo slow!\n");
 }
+// What a script plays before its first click: the hub is there and the loading overlay has lifted.
+constexpr std::string_view READY =
+        "wait Canvas/Hub/ClickerButton\n"
+        "wait-gone LoadingCanvas/Loading/Content\n"
+        "wait-gone LoadingCanvas/Loading/General\n";
 
 TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
     const auto input = folder.Path() / "input.txt";
-    std::ofstream(input) << "click Canvas/Hub/ClickerButton\nsave MONEY\n";
+    std::ofstream(input) << READY << "click Canvas/Hub/ClickerButton\nsave MONEY\n";
     const ProgramRun run = Play("-", input);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.out, "8100\n");
+    EXPECT_EQ(run.out, "8101\n");
 }
 
 struct FailingScript {
@@ -97,14 +102,15 @@ TEST_P(ScriptedGameFailure, EndsWith1NamingTheLine) {
 INSTANTIATE_TEST_SUITE_P(
         Scripts, ScriptedGameFailure,
         testing::Values(FailingScript{"FailedExpectation",
-                                      "click Canvas/Hub/ClickerButton\n"
-                                      "expect-text Canvas/Hub/CashText 9K\n"
-                                      "click Canvas/Hub/ClickerButton\n",
-                                      "2: expect-text Canvas/Hub/CashText: expected \"9K\", actual "
+                                      std::string(READY) + "click Canvas/Hub/ClickerButton\n"
+                                                           "expect-text Canvas/Hub/CashText 9K\n"
+                                                           "click Canvas/Hub/ClickerButton\n",
+                                      "5: expect-text Canvas/Hub/CashText: expected \"9K\", actual "
                                       "\"8.1K\"",
-                                      "8100"},
-                        FailingScript{"UnknownPath", "frames 2\n\nclick Canvas/Hub/Nope\n",
-                                      "3: no object at \"Canvas/Hub/Nope\"", "8000"},
+                                      "8101"},
+                        FailingScript{"UnknownPath",
+                                      std::string(READY) + "\nclick Canvas/Hub/Nope\n",
+                                      "5: no object at \"Canvas/Hub/Nope\"", "8001"},
                         FailingScript{"UnknownCommand", "# a typo\nclik Canvas/Hub/ClickerButton\n",
                                       "2: unknown command \"clik\"", std::nullopt}),
         [](const auto& info) { return info.param.name; });

@@ -65,12 +65,19 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
         const auto game = Start(TANKYARD_EXECUTABLE);
         const std::string window = WindowId();
         ASSERT_FALSE(window.empty()) << "no game window appeared:\n" << GameOutput();
+        const WindowPixels pixels(display.Name(), window);
+        // The loading overlay dims the hub and takes its clicks until it lifts, a second after
+        // the Tiger stands; the clicker's amber shows through only then.
+        ASSERT_TRUE(pixels.WaitFor(
+                static_cast<int>(hub.clicker.x), static_cast<int>(hub.clicker.y),
+                [](const WindowPixels::Rgb& rgb) { return rgb[0] > 160; }, 60))
+                << "the loading overlay did not lift:\n"
+                << GameOutput();
         for (int tap = 0; tap < 3; ++tap) {
             Click(window, hub.clicker);
         }
         // The settings window binds its switches when it first starts, in the frame it opens;
         // a click on a switch must wait until that frame has been drawn.
-        const WindowPixels pixels(display.Name(), window);
         const auto beforeOpening =
                 pixels.At(static_cast<int>(hub.musicToggle.x), static_cast<int>(hub.musicToggle.y));
         Click(window, hub.settings);

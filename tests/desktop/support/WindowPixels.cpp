@@ -32,10 +32,16 @@ WindowPixels::Rgb WindowPixels::At(int x, int y) const {
 }
 
 bool WindowPixels::WaitForChange(int x, int y, const Rgb& before, double timeoutSeconds) const {
+    return WaitFor(
+            x, y, [&before](const Rgb& now) { return now != before; }, timeoutSeconds);
+}
+
+bool WindowPixels::WaitFor(int x, int y, const std::function<bool(const Rgb&)>& shows,
+                           double timeoutSeconds) const {
     const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (At(x, y) != before) {
+        if (shows(At(x, y))) {
             return true;
         }
         // Gives the game's threads the processor between two looks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 struct _XDisplay;
@@ -23,6 +24,9 @@ public:
 
     // Polls until the pixel differs from `before`; false when it has not within the seconds.
     bool WaitForChange(int x, int y, const Rgb& before, double timeoutSeconds) const;
+    // Polls until the pixel passes `shows`; false when it has not within the seconds.
+    bool WaitFor(int x, int y, const std::function<bool(const Rgb&)>& shows,
+                 double timeoutSeconds) const;
 
 private:
     _XDisplay* display = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "scenes/GameScene.h"
+#include "scenes/YardBuilder.h"
 
 namespace tankyard {
 
@@ -15,7 +16,7 @@ namespace tankyard {
 class TigerYard {
 public:
     static constexpr std::string_view NAME = "YARD";
-    static constexpr std::string_view PROGRESS_TEXT = "YardCanvas/ProgressText";
+    static constexpr std::string_view PROGRESS_TEXT = YardBuilder::PROGRESS_TEXT;
 
     TigerYard() = delete;
 

@@ -156,9 +156,9 @@ public:
 
 private:
     void Load(const AdsOptions& ads) {
-        LoadStartupScene(headless);
-        GameScene::Register(headless.GetWorld(),
-                            {store, backup, &attribution, {"developer-key", "Analytics"}, ads});
+        LoadStartupScene(headless, {.attribution = &attribution,
+                                    .attributionSettings = {"developer-key", "Analytics"}});
+        GameScene::Register(headless.GetWorld(), {store, backup, ads});
         headless.LoadScene(GameScene::NAME);
         pauseProbe =
                 &automation.Find(CANVAS_ROOT).CreateChild("PauseProbe").AddComponent<PauseProbe>();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace tankyard {
+
+// Builds the vehicle selection window's root: an object named ChangeTankPanel whose first child,
+// inactive until the start-up sequence activates it, holds UIVehicleSelect.
+//
+// Objects by path from the scene roots (stable for tests and tools):
+//
+//   ChangeTankPanel                 the start-up sequence looks it up by name
+//   ChangeTankPanel/VehicleSelect   UIVehicleSelect
+class VehicleSelectBuilder {
+public:
+    static constexpr std::string_view PANEL = "ChangeTankPanel";
+    static constexpr std::string_view WINDOW = "ChangeTankPanel/VehicleSelect";
+
+    VehicleSelectBuilder() = delete;
+
+    // `vehicleParent` is where the window places the vehicle; it must live as long as the scene.
+    static void Build(engine::Scene& scene, engine::GameObject& vehicleParent);
+};
+
+}  // namespace tankyard
