@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "content/BuiltContent.h"
+#include "content/ContentServer.h"
 #include "content/ContentTransport.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -29,11 +33,12 @@ constexpr std::string_view RETRY_MESSAGE =
 // A run of the game from its first scene on: the start-up scene with its download manager and
 // Init, reading content from a folder through a file URL into a cache of its own.
 struct StartedGame {
-    StartedGame(const std::filesystem::path& content, const std::filesystem::path& cache) {
-        StartupScene::Register(
-                headless.GetWorld(),
-                {.content = ContentDelivery::Options{ContentTransport::FileUrl(content), cache, {}},
-                 .attribution = &attribution});
+    StartedGame(const std::filesystem::path& content, const std::filesystem::path& cache)
+        : StartedGame(ContentTransport::FileUrl(content), cache) {}
+    StartedGame(const std::string& contentUrl, const std::filesystem::path& cache) {
+        StartupScene::Register(headless.GetWorld(),
+                               {.content = ContentDelivery::Options{contentUrl, cache, {}},
+                                .attribution = &attribution});
         GameScene::Register(headless.GetWorld(), {preferences, backup});
         headless.GetWorld().GetScenes().LoadStartupScene(StartupScene::NAME);
     }
@@ -93,6 +98,29 @@ TEST(Init, FirstStartDownloadsTheTigerUnderTheContentOverlayThenShowsItInTheGame
     EXPECT_EQ(shown->VehicleType(), VehicleType::TIGER);
     EXPECT_FALSE(game.IsUp(LoadingBuilder::GENERAL_LOADING)) << "the overlay lifted";
     EXPECT_FALSE(game.IsUp(LoadingBuilder::CONTENT_LOADING));
+}
+
+TEST(Init, ADownloadOverTheNetworkRaisesTheContentBarStepByStep) {
+    ContentServer server;
+    server.SetFiles(testing::BuiltContent::Files());
+    server.SetPacing(12, std::chrono::milliseconds(25));
+    TemporaryFolder cache;
+    StartedGame game(server.Url(), cache.Path());
+    std::vector<float> bars;
+    // The server paces itself on the real clock; the frames run as fast as they can meanwhile.
+    for (int frame = 0; frame < 200000 && !game.IsUp(LoadingBuilder::GENERAL_LOADING); ++frame) {
+        game.headless.Step();
+        const bool downloading = game.IsUp(LoadingBuilder::CONTENT_LOADING);
+        if (downloading && (bars.empty() || game.ContentBar() != bars.back())) {
+            bars.push_back(game.ContentBar());
+        }
+    }
+
+    ASSERT_TRUE(game.IsUp(LoadingBuilder::GENERAL_LOADING)) << "the download ended";
+    EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end())) << ::testing::PrintToString(bars);
+    EXPECT_GT(bars.back(), 0.0f);
+    EXPECT_GT(bars.size(), 5u) << "the bar rose in steps, not at once";
+    EXPECT_TRUE(game.Recorded("download_start_vehicle_Tiger"));
 }
 
 TEST(Init, ASecondStartFindsTheTigerCachedAndGoesStraightToTheGeneralOverlay) {
