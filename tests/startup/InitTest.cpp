@@ -165,5 +165,20 @@ TEST(Init, AFailedDownloadAsksToRetryAndTheRetryLoadsTheGameSceneOnce) {
     EXPECT_FALSE(game.IsUp(LoadingBuilder::POPUP_WINDOW));
 }
 
+TEST(Init, AGameSceneWithoutTheVehicleSelectionIsLoggedAndLeftUnderTheOverlay) {
+    ExpectErrorLog("Init: the game scene has no ChangeTankPanel");
+    TemporaryFolder cache;
+    engine::HeadlessWorld headless;
+    StartupScene::Register(headless.GetWorld(),
+                           {.content = ContentDelivery::Options{
+                                    ContentTransport::FileUrl(BUILT_CONTENT), cache.Path(), {}}});
+    headless.GetWorld().GetScenes().Register(std::string(GameScene::NAME), [](engine::Scene&) {});
+    headless.GetWorld().GetScenes().LoadStartupScene(StartupScene::NAME);
+    headless.StepSeconds(3.0);
+
+    const engine::GameObject* overlay = headless.Find(LoadingBuilder::GENERAL_LOADING);
+    EXPECT_TRUE(overlay->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace tankyard
