@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
+#include "support/ErrorLog.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubPaths.h"
 #include "ui/hub/UIController.h"
@@ -109,10 +110,9 @@ TEST(HubBuilderWiringTest, AHubWithoutTheGameManagerStopsNamingTheMissingBuilder
 #ifdef NDEBUG
     engine::HeadlessWorld world;
     loadHubAlone(world);
-    EXPECT_TRUE(world.GetLogSink().Contains(
-            engine::LogLevel::Error,
+    ExpectErrorLog(
             "is missing a MoneyController in the loaded scenes: build the game manager with "
-            "BuildGameManager"));
+            "BuildGameManager");
 #else
     EXPECT_DEATH(
             {
