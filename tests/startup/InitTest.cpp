@@ -107,8 +107,11 @@ TEST(Init, ADownloadOverTheNetworkRaisesTheContentBarStepByStep) {
     TemporaryFolder cache;
     StartedGame game(server.Url(), cache.Path());
     std::vector<float> bars;
-    // The server paces itself on the real clock; the frames run as fast as they can meanwhile.
-    for (int frame = 0; frame < 200000 && !game.IsUp(LoadingBuilder::GENERAL_LOADING); ++frame) {
+    // The server paces itself on the real clock; the frames run as fast as they can meanwhile,
+    // for at most some seconds of it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline &&
+           !game.IsUp(LoadingBuilder::GENERAL_LOADING)) {
         game.headless.Step();
         const bool downloading = game.IsUp(LoadingBuilder::CONTENT_LOADING);
         if (downloading && (bars.empty() || game.ContentBar() != bars.back())) {
