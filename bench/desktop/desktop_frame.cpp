@@ -1,6 +1,7 @@
 // The cost of drawing the widgets: a frame with a hub-sized widget tree against an empty frame
 // (clear and swap only) in the same window. Run under a display, e.g.
 //   xvfb-run -a env LIBGL_ALWAYS_SOFTWARE=1 build/<dir>/bench/desktop/bench_desktop_frame
+#include "FrameRatio.h"
 #include "desktop/DesktopShell.h"
 #include "engine/FakeClock.h"
 #include "engine/ui/Button.h"
@@ -167,30 +168,11 @@ void BM_HubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
-// Both kinds of frame in turn, so that both see the same machine state, and their ratio. The
-// ratio is of wall-clock times, and so is the run length: a frame spends most of its time in the
-// renderer and the display server, where the process's CPU time does not see it.
+// The hub's frame against an empty one.
 template <typename DrawHub>
 void MeasureRatio(benchmark::State& state, Fixture& fixture, DrawHub drawHub) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration empty{};
-    Clock::duration drawn{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        fixture.EmptyFrame();
-        const auto middle = Clock::now();
-        drawHub();
-        const auto end = Clock::now();
-        empty += middle - start;
-        drawn += end - middle;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["empty_ms"] =
-            std::chrono::duration<double, std::milli>(empty).count() / iterations;
-    state.counters["hub_ms"] =
-            std::chrono::duration<double, std::milli>(drawn).count() / iterations;
-    state.counters["ratio"] =
-            std::chrono::duration<double>(drawn) / std::chrono::duration<double>(empty);
+    MeasureFrameRatio(
+            state, "hub_ms", [] {}, [&fixture] { fixture.EmptyFrame(); }, drawHub);
 }
 
 // The hub as it mostly is between two production ticks: nothing on it changed.

@@ -2,6 +2,7 @@
 // swap only) in the same window, and where a drawn frame's time goes. Run under a display with
 // Mesa's software renderer, e.g.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 bench_desktop_yard
+#include "FrameRatio.h"
 #include "TigerYard.h"
 #include "desktop/DesktopShell.h"
 #include "desktop/SceneRenderer.h"
@@ -83,31 +84,15 @@ Fixture* SharedFixture(benchmark::State& state) {
     return &fixture;
 }
 
-// Both kinds of frame in turn, so that both see the same machine state, and their ratio. What
-// changes the yard before a frame is not timed.
+// The yard's frame against an empty one; what changes the yard before a frame is not timed.
 template <typename ChangeYard>
 void MeasureRatio(benchmark::State& state, Fixture& fixture, ChangeYard changeYard) {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration empty{};
-    Clock::duration drawn{};
-    for (auto _ : state) {
-        changeYard();
-        const auto start = Clock::now();
-        fixture.EmptyFrame();
-        const auto middle = Clock::now();
-        fixture.shell.DrawFrame();
-        glFinish();
-        const auto end = Clock::now();
-        empty += middle - start;
-        drawn += end - middle;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["empty_ms"] =
-            std::chrono::duration<double, std::milli>(empty).count() / iterations;
-    state.counters["yard_ms"] =
-            std::chrono::duration<double, std::milli>(drawn).count() / iterations;
-    state.counters["ratio"] =
-            std::chrono::duration<double>(drawn) / std::chrono::duration<double>(empty);
+    MeasureFrameRatio(
+            state, "yard_ms", changeYard, [&fixture] { fixture.EmptyFrame(); },
+            [&fixture] {
+                fixture.shell.DrawFrame();
+                glFinish();
+            });
 }
 
 // The yard as it is nearly all the time: nothing on it changed since the last frame.
