@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/ResourceProvider.h"
 #include "engine/ui/Graphic.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -20,7 +22,15 @@ class Image : public Graphic {
 public:
     // The resource path of the texture; empty draws a plain rectangle in the colour.
     [[nodiscard]] const std::string& Sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // The encoded image (a PNG) loaded from that path, which the desktop decodes once per
+    // distinct image; nullptr for none.
+    [[nodiscard]] const std::shared_ptr<const ResourceBytes>& SpriteImage() const {
+        return spriteImage_;
+    }
+    void SetSprite(std::string path, std::shared_ptr<const ResourceBytes> image) {
+        sprite_ = std::move(path);
+        spriteImage_ = std::move(image);
+    }
     [[nodiscard]] ImageFillMethod FillMethod() const { return fillMethod_; }
     void SetFillMethod(ImageFillMethod method) { fillMethod_ = method; }
     // 0 to 1; values outside (and NaN) are brought into that range.
@@ -31,6 +41,7 @@ public:
 
 private:
     std::string sprite_;
+    std::shared_ptr<const ResourceBytes> spriteImage_;
     ImageFillMethod fillMethod_ = ImageFillMethod::None;
     float fillAmount_ = 1.0f;
     float cornerRadius_ = 0.0f;
