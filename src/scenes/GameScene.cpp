@@ -9,6 +9,7 @@
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
+#include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
 
@@ -23,6 +24,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
 
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
+    BuildShopPanel(canvas);
     BuildSettings(canvas, hub, audio);
     BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);

@@ -67,7 +67,7 @@ void BuildGround(engine::Scene& scene) {
     auto& place = label.AddComponent<engine::RectTransform>();
     place.SetAnchors({0.5F, 0}, {0.5F, 0});
     place.SetPivot({0.5F, 0});
-    place.SetAnchoredPosition({0, 190});
+    place.SetAnchoredPosition({0, 560});
     place.SetSizeDelta({200, 56});
     auto& text = label.AddComponent<engine::Text>();
     text.SetFontSize(46);

@@ -28,6 +28,13 @@ void ScrollView::SetVerticalNormalizedPosition(float position) {
     ScrollBy((1.0f - wanted) * extent.range - extent.offset);
 }
 
+void ScrollView::SetVerticalOffset(float pixels) {
+    LayOut();
+    if (!std::isnan(pixels)) {
+        ScrollBy(pixels - Measure().offset);
+    }
+}
+
 void ScrollView::OnDrag(const PointerEventData& data) {
     if (vertical_) {
         ScrollBy(-data.delta.y);

@@ -33,6 +33,9 @@ public:
     // Both lay the widgets out first, so they are right even just after rows were added.
     [[nodiscard]] float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
+    // Scrolls so that the content's top lies this many pixels above the viewport's top, within
+    // the content's ends: 0 shows the top.
+    void SetVerticalOffset(float pixels);
 
     void OnDrag(const PointerEventData& data) override;
     void OnScroll(const PointerEventData& data) override;

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/common/UIPalette.h"
 
@@ -62,6 +63,24 @@ CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
             Label(object, "Text", Stretch(), std::move(caption),
                   {.fontSize = fontSize, .alignment = engine::Alignment::MiddleCenter});
     return {object.AddComponent<engine::Button>(), text};
+}
+
+ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,
+                              const Placement& placement, float spacing) {
+    engine::GameObject& viewport = Widget(parent, std::move(name), placement);
+    // A transparent backdrop, so a drag between the rows still reaches the list.
+    viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
+    auto& scroll = viewport.AddComponent<engine::ScrollView>();
+    engine::GameObject& content =
+            Widget(viewport, "Content",
+                   {.anchorMin = Anchor::TOP_LEFT, .anchorMax = Anchor::TOP_RIGHT,
+                    .pivot = Anchor::TOP});
+    auto& rows = content.AddComponent<engine::VerticalLayoutGroup>();
+    rows.SetSpacing(spacing);
+    rows.SetControlChildWidth(true);
+    rows.SetFitHeightToContent(true);
+    scroll.SetContent(content.GetComponent<engine::RectTransform>());
+    return {scroll, content};
 }
 
 }  // namespace tankyard

@@ -8,10 +8,19 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "ui/common/Placement.h"
 
 namespace tankyard {
+
+// A scrolling list: the viewport at `placement` and, inside it, the content that the rows are
+// added to, stacked from the top with `spacing` pixels between them and as tall as they are.
+struct ScrollList {
+    engine::ScrollView& scroll;
+    engine::GameObject& content;
+};
 
 // The name of the scene root BuildCanvas makes, under which every screen is built.
 inline constexpr std::string_view CANVAS_ROOT = "Canvas";
@@ -49,5 +58,9 @@ engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Pl
 // A button with a centred caption of this size.
 CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
                                const Placement& placement, std::string caption, float fontSize);
+
+// A list that scrolls vertically, its rows each as wide as the list.
+ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,
+                              const Placement& placement, float spacing);
 
 }  // namespace tankyard

@@ -39,7 +39,7 @@ void BuildController(GameObject& hub) {
     controller.SetProgressText(&Label(hub, "ProgressText", Pin(Anchor::TOP, {0, -126}, {160, 44}),
                                       "", {.fontSize = 30}));
     const CaptionedButton clicker =
-            LabelledButton(hub, "ClickerButton", Pin(Anchor::BOTTOM, {0, 32}, {300, 104}), "", 34);
+            LabelledButton(hub, "ClickerButton", Pin(Anchor::BOTTOM, {0, 452}, {300, 96}), "", 34);
     controller.SetClickerButton(&clicker.button);
     controller.SetClickerButtonText(&clicker.caption);
 }

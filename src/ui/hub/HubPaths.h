@@ -19,6 +19,15 @@ struct HubPaths {
     static constexpr std::string_view PRODUCTION_TEXT = "Canvas/Hub/ProductionText";
     // Pays the clicker production per tap; its label reads "$100".
     static constexpr std::string_view CLICKER_BUTTON = "Canvas/Hub/ClickerButton";
+
+    // The panel of the build and upgrade shops, at the bottom of a portrait screen.
+    static constexpr std::string_view SHOP_PANEL = "Canvas/ShopPanel";
+    // Toggles, one of them on: the tab that is on shows its page.
+    static constexpr std::string_view BUILD_TAB = "Canvas/ShopPanel/Tabs/BuildTab";
+    static constexpr std::string_view UPGRADE_TAB = "Canvas/ShopPanel/Tabs/UpgradeTab";
+    // The pages the shops build their lists into.
+    static constexpr std::string_view BUILD_PAGE = "Canvas/ShopPanel/BuildShop";
+    static constexpr std::string_view UPGRADE_PAGE = "Canvas/ShopPanel/UpgradeShop";
 };
 
 }  // namespace tankyard

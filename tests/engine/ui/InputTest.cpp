@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -218,6 +219,17 @@ TEST_F(ScrollViewTest, WheelAndCodeScrollAndTheLockStopsThePlayerOnly) {
     EXPECT_FLOAT_EQ(RowTop(0), 100.0f - 350.0f);
     scroll_->SetVerticalNormalizedPosition(1.0f);
     EXPECT_FLOAT_EQ(RowTop(0), 100.0f);
+}
+
+TEST_F(ScrollViewTest, AnOffsetInPixelsStaysWithinTheContentsEnds) {
+    const struct {
+        float offset;
+        float rowTop;
+    } cases[] = {{212, 100 - 212}, {-106, 100}, {5000, 100 - 700}, {NAN, 100 - 700}};
+    for (const auto& [offset, rowTop] : cases) {
+        scroll_->SetVerticalOffset(offset);
+        EXPECT_FLOAT_EQ(RowTop(0), rowTop) << offset;
+    }
 }
 
 TEST_F(ScrollViewTest, RowsOutsideTheViewportCannotBeTapped) {
