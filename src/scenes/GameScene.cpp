@@ -6,6 +6,7 @@
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
+#include "ui/buildshop/BuildShopBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
@@ -24,11 +25,12 @@ void Build(engine::Scene& scene, GameScene::Services services) {
 
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
-    BuildShopPanel(canvas);
+    const ShopPanel panel = BuildShopPanel(canvas);
+    UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
     BuildSettings(canvas, hub, audio);
     BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);
-    VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene));
+    VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene), buildShop);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "services/RecordingAttributionService.h"
 #include "startup/StartupScene.h"
 #include "support/ErrorLog.h"
+#include "support/PartIcons.h"
 #include "support/TemporaryFolder.h"
 #include "ui/loading/LoadingBuilder.h"
 #include "vehicles/ProgressController.h"
@@ -40,6 +41,7 @@ struct StartedGame {
                                {.content = ContentDelivery::Options{contentUrl, cache, {}},
                                 .attribution = &attribution});
         GameScene::Register(headless.GetWorld(), {preferences, backup});
+        testing::ProvidePartIcons(headless);
         headless.GetWorld().GetScenes().LoadStartupScene(StartupScene::NAME);
     }
 

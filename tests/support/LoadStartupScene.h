@@ -6,14 +6,17 @@
 #include "engine/Scene.h"
 #include "startup/ServicesBuilder.h"
 #include "startup/StartupScene.h"
+#include "support/PartIcons.h"
 
 namespace tankyard::testing {
 
 // Loads the game's start-up scene as the world's start-up scene, as the game does before any
 // other scene. Its objects start in the next step. Without a content source in the services it
-// has no start-up sequence, and the fixture loads the game scene itself.
+// has no start-up sequence, and the fixture loads the game scene itself. The world gets the
+// part icons the installed game ships with.
 inline engine::Scene& LoadStartupScene(engine::HeadlessWorld& headless,
                                        StartupScene::Services services = {}) {
+    ProvidePartIcons(headless);
     return headless.LoadStartupScene(
             std::string(StartupScene::NAME),
             [services](engine::Scene& scene) { StartupScene::Build(scene, services); });

@@ -4,10 +4,10 @@
 #include "engine/ObjectRef.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IScrollHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace tankyard::engine {
 
-class RectTransform;
 
 // A vertical scroll list: the content widget (usually a layout group sized to its rows) moves up
 // and down behind the viewport, which clips what lies outside it for drawing and for the

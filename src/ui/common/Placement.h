@@ -26,8 +26,12 @@ struct Anchor {
     static constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
     static constexpr glm::vec2 TOP{0.5f, 1.0f};
     static constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
+    static constexpr glm::vec2 LEFT{0.0f, 0.5f};
     static constexpr glm::vec2 CENTER{0.5f, 0.5f};
+    static constexpr glm::vec2 RIGHT{1.0f, 0.5f};
+    static constexpr glm::vec2 BOTTOM_LEFT{0.0f, 0.0f};
     static constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
+    static constexpr glm::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 };
 
 // Fills the parent.

@@ -65,6 +65,15 @@ CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
     return {object.AddComponent<engine::Button>(), text};
 }
 
+engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string name,
+                                       const Placement& placement) {
+    engine::GameObject& track = Panel(parent, std::move(name), placement, UIPalette::PANEL);
+    engine::GameObject& fill = Panel(track, "Fill", Stretch(), UIPalette::INCOME);
+    auto& bar = track.AddComponent<engine::ProgressBar>();
+    bar.SetFillRect(fill.GetComponent<engine::RectTransform>());
+    return bar;
+}
+
 ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,
                               const Placement& placement, float spacing) {
     engine::GameObject& viewport = Widget(parent, std::move(name), placement);

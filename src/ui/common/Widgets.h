@@ -8,6 +8,7 @@
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -58,6 +59,11 @@ engine::GameObject& Panel(engine::GameObject& parent, std::string name, const Pl
 // A button with a centred caption of this size.
 CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
                                const Placement& placement, std::string caption, float fontSize);
+
+// A bar that fills from the left with its value: the track is the bar's own image, the fill its
+// child, which the bar stretches.
+engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string name,
+                                       const Placement& placement);
 
 // A list that scrolls vertically, its rows each as wide as the list.
 ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,

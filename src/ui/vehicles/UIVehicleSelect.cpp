@@ -5,6 +5,7 @@
 #include "content/ContentTemplate.h"
 #include "content/DownloadManager.h"
 #include "design/GameDesign.h"
+#include "engine/Wiring.h"
 #include "engine/World.h"
 #include "ui/loading/UILoadingPanel.h"
 #include "ui/loading/UIPopup.h"
@@ -48,7 +49,12 @@ void UIVehicleSelect::OnVehicleDownloaded(const Vehicle& vehicleTemplate) {
     }
     vehiclePlaced_ = true;
     HideLoading();
-    GetWorld().Instantiate(*ContentTemplate::Of(vehicleTemplate), vehicleParent_);
+    auto* vehicle = GetWorld().Instantiate<Vehicle>(*ContentTemplate::Of(vehicleTemplate),
+                                                    vehicleParent_);
+    if (vehicle != nullptr &&
+        engine::IsWired(*this, buildShop_.Get(), "the build shop: build the window with VehicleSelectBuilder")) {
+        buildShop_->SetVehicle(*vehicle);
+    }
 }
 
 void UIVehicleSelect::OnVehicleDownloadProgress(float progress) {

@@ -5,6 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
+#include "ui/buildshop/UIBuildShop.h"
 #include "vehicles/Vehicle.h"
 
 namespace tankyard {
@@ -30,6 +32,9 @@ public:
     // The object the vehicle is placed under; it must live as long as the window.
     explicit UIVehicleSelect(engine::GameObject& vehicleParent);
 
+    // The shop that lists the placed vehicle's parts.
+    void SetBuildShop(UIBuildShop* shop) { buildShop_ = shop; }
+
 protected:
     void Start() override;
 
@@ -44,6 +49,7 @@ private:
     DownloadManager* downloadManager_ = nullptr;
     UILoadingPanel* loading_ = nullptr;
     UIPopup* popup_ = nullptr;
+    engine::ObjectRef<UIBuildShop> buildShop_;
     bool vehiclePlaced_ = false;
 };
 

@@ -6,10 +6,11 @@
 
 namespace tankyard {
 
-void VehicleSelectBuilder::Build(engine::Scene& scene, engine::GameObject& vehicleParent) {
+void VehicleSelectBuilder::Build(engine::Scene& scene, engine::GameObject& vehicleParent,
+                                 UIBuildShop& buildShop) {
     engine::GameObject& window = scene.CreateRoot(std::string(PANEL)).CreateChild("VehicleSelect");
     window.SetActive(false);
-    window.AddComponent<UIVehicleSelect>(vehicleParent);
+    window.AddComponent<UIVehicleSelect>(vehicleParent).SetBuildShop(&buildShop);
 }
 
 }  // namespace tankyard

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "ui/buildshop/UIBuildShop.h"
 
 namespace tankyard {
 
@@ -21,8 +22,10 @@ public:
 
     VehicleSelectBuilder() = delete;
 
-    // `vehicleParent` is where the window places the vehicle; it must live as long as the scene.
-    static void Build(engine::Scene& scene, engine::GameObject& vehicleParent);
+    // `vehicleParent` is where the window places the vehicle and `buildShop` the shop it shows
+    // the vehicle's parts in; both must live as long as the scene.
+    static void Build(engine::Scene& scene, engine::GameObject& vehicleParent,
+                      UIBuildShop& buildShop);
 };
 
 }  // namespace tankyard
