@@ -56,7 +56,9 @@ public:
 
     // Binds the row to a part: its name, requirements, icon and every text.
     void SetItem(VehiclePart& item);
+    // In maximum mode, the stages the cash paid for when the row last looked.
     [[nodiscard]] int32_t BuyAmount() const { return buyAmount_; }
+    [[nodiscard]] bool InfiniteBuyAmount() const { return infiniteBuyAmount_; }
     // 0 buys as many stages as the cash pays for; the amount and its price are worked out at
     // once, so the row shows and builds the same from the next tap on.
     void SetBuyAmount(int32_t value);
