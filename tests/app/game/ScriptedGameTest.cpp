@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -59,6 +61,25 @@ TEST_F(ScriptedGame, ClickerChallengeIsWonWithThirtyTapsAndLostWithTwentyNine) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out, "Success! Production x3 for 2 min.\nToo slow!\n");
 }
+// The analytics file holds one JSON line per event; the names in order.
+std::vector<std::string> RecordedEventNames(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        names.push_back(nlohmann::json::parse(line).at("name").get<std::string>());
+    }
+    return names;
+}
+
+TEST_F(ScriptedGame, BuildShopBuysTransmissionStagesUntilTheEngineOpens) {
+    const ProgramRun run = Play(ExampleScript("build-shop.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "7999\n7963\n2\nactive not-interactable\n0%\n");
+    const std::vector<std::string> events = RecordedEventNames(DataDir() / "analytics.jsonl");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "start_Tiger_item_1"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete_Tiger_item_1"), 0);
+}
+
 // What a script plays before its first click: the hub is there and the loading overlay has lifted.
 constexpr std::string_view READY =
         "wait Canvas/Hub/ClickerButton\n"
