@@ -2,7 +2,9 @@
 // of stages and upgrade levels, four boosts running and a balance far beyond machine numbers.
 // Each frame ticks the hub texts, rebuilds all saved values and flushes them to a real SQLite
 // save in the system's temporary directory (set TMPDIR to measure another disk). The frame with
-// the widgets' layout, as a windowed run does it, is measured separately.
+// the widgets' layout, as a windowed run does it, is measured separately, and so is the frame
+// with the Tiger listed in the build shop, every row in maximum mode working out what the
+// balance pays for.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/ContentPackageLoader.h"
 #include "economy/MoneyController.h"
 #include "economy/PrestigeManager.h"
 #include "economy/ProductionBoostController.h"
@@ -20,17 +23,22 @@
 #include "engine/ui/UiSystem.h"
 #include "persistence/FileSaveBackup.h"
 #include "scenes/GameScene.h"
+#include "scenes/YardBuilder.h"
 #include "support/LoadStartupScene.h"
 #include "support/TemporaryFolder.h"
+#include "ui/buildshop/UIBuildShop.h"
 #include "vehicles/VehicleModelsManager.h"
+#include "vehicles/VehicleTemplate.h"
 
 namespace tankyard {
 namespace {
 
+enum class BuildShop { Empty, TigerInMaxMode };
+
 // The game scene on a fresh save, brought to the endgame state.
 class EndgameGame {
 public:
-    EndgameGame()
+    explicit EndgameGame(BuildShop shop = BuildShop::Empty)
         : store_(scratch_.Path() / "prefs.sqlite3"),
           backup_(store_.File()),
           ui_(headless_.GetWorld()) {
@@ -38,6 +46,9 @@ public:
         GameScene::Register(headless_.GetWorld(), {store_, backup_});
         headless_.LoadScene(GameScene::NAME);
         ReachTheEndgame();
+        if (shop == BuildShop::TigerInMaxMode) {
+            ListTheTigerInMaxMode();
+        }
         headless_.Step();
     }
 
@@ -74,6 +85,18 @@ private:
         PrestigeManager::Instance(world).prestigeTimes = 12;
     }
 
+    void ListTheTigerInMaxMode() {
+        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(ContentPackageLoader::Load(
+                ContentPackageLoader::ReadFile(TANKYARD_TIGER_PACKAGE)));
+        engine::World& world = headless_.GetWorld();
+        auto* vehicle = world.Instantiate<Vehicle>(tiger, world.FindObject(YardBuilder::VEHICLE_PARENT));
+        UIBuildShop& shop = *headless_.FindObjectOfType<UIBuildShop>();
+        shop.SetVehicle(*vehicle);
+        while (shop.CurrentBuyAmount() != 0) {
+            shop.OnChangeAmountButtonClick();
+        }
+    }
+
     TemporaryFolder scratch_;
     engine::SqlitePreferenceStore store_;
     FileSaveBackup backup_;
@@ -95,7 +118,18 @@ void GameSceneFrameAtEndgameWithLayout(benchmark::State& state) {
     }
 }
 
+void GameSceneFrameAtEndgameWithTheBuildShopInMaxMode(benchmark::State& state) {
+    EndgameGame game(BuildShop::TigerInMaxMode);
+    for (auto _ : state) {
+        game.Frame();
+    }
+}
+
 BENCHMARK(GameSceneFrameAtEndgame)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+BENCHMARK(GameSceneFrameAtEndgameWithTheBuildShopInMaxMode)
         ->Unit(benchmark::kMicrosecond)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);

@@ -11,8 +11,17 @@ tankyard::Vehicle* ProgressController::Vehicle(const engine::World& world) {
     return world.FindObjectOfType<tankyard::Vehicle>();
 }
 
+tankyard::Vehicle* ProgressController::ShownVehicle() const {
+    const tankyard::Vehicle* cached = shown_.Get();
+    if (cached == nullptr || cached->GetGameObject().IsDestroyRequested() ||
+        !cached->IsActiveAndEnabled()) {
+        shown_ = Vehicle(GetWorld());
+    }
+    return shown_.Get();
+}
+
 float ProgressController::Progress() const {
-    const tankyard::Vehicle* shown = Vehicle(GetWorld());
+    const tankyard::Vehicle* shown = ShownVehicle();
     if (shown == nullptr || shown->Parts().empty()) {
         return 0.0f;
     }
@@ -32,7 +41,7 @@ void ProgressController::ResetProgress() {
             part.ResetProgress();
         }
     }
-    if (tankyard::Vehicle* shown = Vehicle(GetWorld())) {
+    if (tankyard::Vehicle* shown = ShownVehicle()) {
         shown->ResetProgress();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "vehicles/Vehicle.h"
 #include "vehicles/VehicleModelsManager.h"
 
 namespace tankyard {
@@ -10,13 +11,14 @@ namespace engine {
 class World;
 }
 
-class Vehicle;
-
 // The overall build progress of the shown vehicle, and the reset of all build progress.
 class ProgressController final : public engine::Component {
 public:
     // The vehicle whose content is in the loaded scenes at the moment, or nullptr.
     [[nodiscard]] static tankyard::Vehicle* Vehicle(const engine::World& world);
+    // The same, remembered while it stays shown: the hub and the ground ask every frame, and a
+    // search walks every object of the scenes.
+    [[nodiscard]] tankyard::Vehicle* ShownVehicle() const;
 
     // Set in the scene.
     void SetVehicleModelsManager(VehicleModelsManager* manager) { vehicleModelsManager_ = manager; }
@@ -30,6 +32,7 @@ public:
 
 private:
     engine::ObjectRef<VehicleModelsManager> vehicleModelsManager_;
+    mutable engine::ObjectRef<tankyard::Vehicle> shown_;
 };
 
 }  // namespace tankyard

@@ -102,17 +102,25 @@ TEST_F(ProgressControllerTest, ResetPutsEveryModelBackAndRedrawsTheShownVehicleU
     }
 }
 
+// The search and the controller's remembered vehicle agree at every step of a replacement.
 TEST_F(ProgressControllerTest, FindsWhicheverVehicleIsInTheSceneNow) {
-    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), nullptr);
+    const auto shown = [this] {
+        const Vehicle* found = ProgressController::Vehicle(headless().GetWorld());
+        EXPECT_EQ(world.progress->ShownVehicle(), found);
+        return found;
+    };
+    EXPECT_EQ(shown(), nullptr);
     Vehicle& first = world.ShowTiger();
-    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), &first);
+    EXPECT_EQ(shown(), &first);
 
     headless().GetWorld().Destroy(first.GetGameObject());
     Vehicle& second = *headless().GetWorld().Instantiate<Vehicle>(first.Template());
-    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), &second)
-            << "the vehicle on its way out no longer counts";
+    EXPECT_EQ(shown(), &second) << "the vehicle on its way out no longer counts";
     headless().Step();
-    EXPECT_EQ(ProgressController::Vehicle(headless().GetWorld()), &second);
+    EXPECT_EQ(shown(), &second);
+
+    second.GetGameObject().SetActive(false);
+    EXPECT_EQ(shown(), nullptr) << "a hidden vehicle is not shown";
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ std::string UIBuildShop::RowName(int32_t partId) {
 }
 
 std::string UIBuildShop::BuyAmountText(int32_t amount) {
-    return amount == 0 ? "MAX" : "+" + std::to_string(amount);
+    if (amount == 0) {
+        return "MAX";
+    }
+    std::string text = "+";
+    text += std::to_string(amount);
+    return text;
 }
 
 void UIBuildShop::Start() {
