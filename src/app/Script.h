@@ -68,6 +68,12 @@ struct Script {
         std::string path;
         bool operator==(const PrintState&) const = default;
     };
+    // Where the object looks: the heading of its forward direction about the vertical axis and
+    // how far it points down, in whole degrees ("yaw 27 pitch 27"), as a camera is turned.
+    struct PrintRotation {
+        std::string path;
+        bool operator==(const PrintRotation&) const = default;
+    };
     struct PrintSave {
         std::string key;
         bool operator==(const PrintSave&) const = default;
@@ -90,7 +96,7 @@ struct Script {
 
     using Command =
             std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor, WaitUntilGone, PrintText,
-                         PrintState, PrintSave, ExpectText, ExpectState, ExpectSave>;
+                         PrintState, PrintRotation, PrintSave, ExpectText, ExpectState, ExpectSave>;
 
     struct Line {
         // 1-based, counting blank and comment lines.

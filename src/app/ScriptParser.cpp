@@ -161,6 +161,10 @@ const std::array SYNTAXES = {
                [](Arguments a) -> Script::Command {
                    return Script::PrintState{a[0]};
                }},
+        Syntax{"rotation", "PATH", 1, 1,
+               [](Arguments a) -> Script::Command {
+                   return Script::PrintRotation{a[0]};
+               }},
         Syntax{"save", "KEY", 1, 1,
                [](Arguments a) -> Script::Command {
                    return Script::PrintSave{a[0]};

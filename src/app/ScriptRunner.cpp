@@ -2,8 +2,11 @@
 
 #include "app/ScriptError.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -129,6 +132,16 @@ void ScriptRunner::Execute(const Script::PrintText& command) {
 
 void ScriptRunner::Execute(const Script::PrintState& command) {
     Print(StateText(automation_.ReadState(command.path)));
+}
+
+void ScriptRunner::Execute(const Script::PrintRotation& command) {
+    const glm::vec3 forward = automation_.Find(command.path).GetTransform().Forward();
+    const auto degrees = [](float radians) {
+        return std::to_string(static_cast<int>(std::lround(glm::degrees(radians))));
+    };
+    const float yaw = std::atan2(-forward.x, -forward.z);
+    const float pitch = std::asin(std::clamp(-forward.y, -1.0f, 1.0f));
+    Print("yaw " + degrees(yaw) + " pitch " + degrees(pitch));
 }
 
 void ScriptRunner::Execute(const Script::PrintSave& command) {

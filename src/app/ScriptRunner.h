@@ -48,6 +48,7 @@ private:
     void Execute(const Script::WaitUntilGone& command);
     void Execute(const Script::PrintText& command);
     void Execute(const Script::PrintState& command);
+    void Execute(const Script::PrintRotation& command);
     void Execute(const Script::PrintSave& command);
     void Execute(const Script::ExpectText& command);
     void Execute(const Script::ExpectState& command);

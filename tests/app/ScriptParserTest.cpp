@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                 CommandCase{"wait Canvas/Hub 5", Script::WaitFor{"Canvas/Hub", 5.0}},
                 CommandCase{"text Canvas/Hub/CashText", Script::PrintText{"Canvas/Hub/CashText"}},
                 CommandCase{"state Canvas/Hub", Script::PrintState{"Canvas/Hub"}},
+                CommandCase{"rotation Camera", Script::PrintRotation{"Camera"}},
                 CommandCase{"save MONEY", Script::PrintSave{"MONEY"}},
                 CommandCase{"expect-text Canvas/Hub/CashText 8.3K",
                             Script::ExpectText{"Canvas/Hub/CashText", "8.3K"}},

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace tankyard {
 namespace {
 
@@ -144,6 +146,23 @@ TEST_F(ScriptRunnerTest, PrintsTextsStatesAndSavedValuesOneLineEach) {
                   "state Canvas/Late\n"
                   "save AUDIO_SETTINGS\n"),
               "Tap\\nhere\nactive\nactive not-interactable\ninactive\nFalse;True\n");
+}
+
+// A camera turned 30 degrees to the left of -Z and tilted 20 degrees down, and one turned right
+// and looking up.
+TEST_F(ScriptRunnerTest, PrintsWhereAnObjectLooks) {
+    const struct {
+        float yaw;
+        float pitch;
+        const char* printed;
+    } cases[] = {{30, 20, "yaw 30 pitch 20\n"}, {-135, -10, "yaw -135 pitch -10\n"}};
+    for (const auto& [yaw, pitch, printed] : cases) {
+        GameObject& look = scene.Canvas().CreateChild("Look");
+        look.GetTransform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
+                                        glm::angleAxis(glm::radians(-pitch), glm::vec3(1, 0, 0)));
+        EXPECT_EQ(Run("rotation Canvas/Look\n"), printed);
+        look.SetName("Looked");
+    }
 }
 
 TEST_F(ScriptRunnerTest, FramesAndSecondsMoveBothTimesAndClockMovesTheClockAlone) {
