@@ -1,6 +1,7 @@
 #include "desktop/Palette.h"
 #include "desktop/support/EndToEndTest.h"
 #include "desktop/support/WindowPixels.h"
+#include "content/ContentPackageLoader.h"
 #include "economy/EconomySaveKeys.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -9,10 +10,15 @@
 #include "engine/ui/UiSystem.h"
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameScene.h"
+#include "scenes/YardBuilder.h"
 #include "services/AudioSaveKeys.h"
 #include "support/LoadStartupScene.h"
+#include "ui/buildshop/BuildShopPaths.h"
+#include "ui/buildshop/UIBuildShop.h"
 #include "ui/hub/HubPaths.h"
 #include "ui/settings/SettingsPaths.h"
+#include "vehicles/VehicleSaveKeys.h"
+#include "vehicles/VehicleTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +34,8 @@ struct HubLayout {
     glm::vec2 settings;
     glm::vec2 musicToggle;
     glm::vec2 soundToggle;
+    // The Transmission's buy button, first in the build shop of a new game.
+    glm::vec2 firstBuyButton;
 
     static HubLayout Compute() {
         engine::HeadlessWorld world;
@@ -37,8 +45,12 @@ struct HubLayout {
         testing::LoadStartupScene(world);
         GameScene::Register(world.GetWorld(), {preferences, backup});
         world.LoadScene(GameScene::NAME);
+        ShowTheTiger(world);
         engine::UiAutomation automation(world, ui);
         HubLayout layout;
+        layout.firstBuyButton = automation.CenterOf(std::string(BuildShopPaths::ROWS) + "/" +
+                                                    UIBuildShop::RowName(1) + "/" +
+                                                    std::string(BuildItemPaths::BUY_BUTTON));
         layout.clicker = automation.CenterOf(HubPaths::CLICKER_BUTTON);
         layout.settings = automation.CenterOf(SettingsPaths::OPEN_BUTTON);
         automation.ClickButton(SettingsPaths::OPEN_BUTTON);
@@ -46,6 +58,16 @@ struct HubLayout {
         layout.musicToggle = automation.CenterOf(SettingsPaths::MUSIC_TOGGLE);
         layout.soundToggle = automation.CenterOf(SettingsPaths::SOUND_TOGGLE);
         return layout;
+    }
+
+    // As the vehicle selection of a new game does: the Tiger in the yard, listed in the shop.
+    static void ShowTheTiger(engine::HeadlessWorld& world) {
+        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(ContentPackageLoader::Load(
+                ContentPackageLoader::ReadFile(TANKYARD_TIGER_PACKAGE)));
+        auto* vehicle = world.GetWorld().Instantiate<Vehicle>(
+                tiger, world.GetWorld().FindObject(YardBuilder::VEHICLE_PARENT));
+        world.FindObjectOfType<UIBuildShop>()->SetVehicle(*vehicle);
+        world.Step();
     }
 };
 
@@ -60,7 +82,7 @@ protected:
     HubLayout hub = HubLayout::Compute();
 };
 
-TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
+TEST_F(GameEndToEnd, ClickerCashABuiltStageAndAudioSwitchesAreKeptAcrossARestart) {
     {
         const auto game = Start(TANKYARD_EXECUTABLE);
         const std::string window = WindowId();
@@ -76,6 +98,7 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
         for (int tap = 0; tap < 3; ++tap) {
             Click(window, hub.clicker);
         }
+        Click(window, hub.firstBuyButton);
         // The settings window binds its switches when it first starts, in the frame it opens;
         // a click on a switch must wait until that frame has been drawn.
         const auto beforeOpening =
@@ -90,8 +113,10 @@ TEST_F(GameEndToEnd, ClickerCashAndAudioSwitchesAreKeptAcrossARestart) {
         ASSERT_EQ(game->Wait(), 0) << GameOutput();
     }
     const double cashAfterFirstRun = SavedCash();
-    // 8000 to start with, and three taps of 100; production adds a little per second.
-    EXPECT_GE(cashAfterFirstRun, 8300.0);
+    // 8000 to start with, three taps of 100 and a Transmission stage of 2; production adds a
+    // little per second.
+    EXPECT_GE(cashAfterFirstRun, 8298.0);
+    EXPECT_EQ(Saved(VehicleSaveKeys::BuiltPartsKey(VehicleType::TIGER)), "1");
     EXPECT_EQ(Saved(AudioSaveKeys::AUDIO_SETTINGS), "False;False");
 
     const auto screenshot = folder.Path() / "hub.png";
