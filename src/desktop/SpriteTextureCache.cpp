@@ -101,7 +101,7 @@ void SpriteTextureCache::ReleaseUnused() {
 SpriteTextureCache::Picture& SpriteTextureCache::PictureOf(
         const std::shared_ptr<const Bytes>& bytes, const std::string& sprite) {
     const auto known = sources.find(bytes.get());
-    // A source whose bytes are gone only shares its address with these, which took it over.
+    // A known address whose bytes are gone now holds other bytes, which are looked at afresh.
     if (known != sources.end() && !known->second.bytes.expired()) {
         return *known->second.picture;
     }

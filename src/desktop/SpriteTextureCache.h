@@ -14,11 +14,11 @@
 
 namespace tankyard {
 
-// The textures of the sprites that images show. The encoded image (a PNG) is decoded and
-// uploaded the first time its bytes are seen: by the image's own bytes, or by equal bytes that
-// another image holds (two shop rows showing the same icon share one texture). A texture lives
-// as long as something holds bytes of it. Bytes that do not decode get one warning naming the
-// sprite and no texture, however often they are drawn.
+// The textures of the pictures that images show. A picture (its encoded bytes, a PNG) is
+// decoded and uploaded the first time it is drawn; bytes equal to those of a known picture share
+// its texture, so two shop rows showing one icon make one texture. The texture is released once
+// nothing holds bytes of its picture any more. Bytes that cannot be shown get one warning naming
+// the sprite and no texture, however often and by however many images they are drawn.
 class SpriteTextureCache {
 public:
     // Larger sprites than any widget could show are refused before decoding: a damaged header
