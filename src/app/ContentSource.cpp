@@ -16,7 +16,12 @@ std::vector<std::filesystem::path> ContentSource::Candidates(
 
 std::optional<std::filesystem::path> ContentSource::InstalledFolder(
         const std::filesystem::path& executable) {
-    for (const std::filesystem::path& folder : Candidates(executable)) {
+    return FirstWithCatalogue(Candidates(executable));
+}
+
+std::optional<std::filesystem::path> ContentSource::FirstWithCatalogue(
+        std::span<const std::filesystem::path> folders) {
+    for (const std::filesystem::path& folder : folders) {
         std::error_code error;
         if (std::filesystem::is_regular_file(folder / ContentFormat::CATALOGUE_FILE, error)) {
             return folder;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     // The first candidate that holds a catalogue.
     static std::optional<std::filesystem::path> InstalledFolder(
             const std::filesystem::path& executable);
+    // The first of these folders that holds a catalogue.
+    static std::optional<std::filesystem::path> FirstWithCatalogue(
+            std::span<const std::filesystem::path> folders);
     // The content_url setting when set; else the file URL of the installed folder, or of the
     // first candidate when there is none, so that the failed download names where it looked.
     static std::string Url(const Settings& settings, const std::filesystem::path& executable);

@@ -1,7 +1,9 @@
 #include "app/GameApplication.h"
 
 #include "app/CommandLine.h"
+#include "app/ContentSource.h"
 #include "app/FileLogSink.h"
+#include "app/InstalledResources.h"
 #include "app/SaveTransfer.h"
 #include "app/ScriptError.h"
 #include "app/ScriptParser.h"
@@ -122,6 +124,8 @@ int GameApplication::Play() {
     for (const auto& problem : loaded.problems) {
         log.Warning(problem);
     }
+    world.GetResources().SetProvider(InstalledResources::Open(
+            ContentSource::Candidates(ContentSource::RunningExecutable()), log));
 
     preferences = OpenSave(log);
     if (!preferences) {

@@ -1,5 +1,6 @@
 #include "desktop/DesktopShell.h"
 
+#include "desktop/GlTextureUploader.h"
 #include "desktop/MixerAudioOutput.h"
 #include "desktop/SoundSynthesizer.h"
 
@@ -61,7 +62,8 @@ DesktopShell::DesktopShell(engine::World& world, engine::UiSystem& ui, const Opt
       options(options),
       synthesizedClips(std::async(std::launch::async, SynthesizeClips)),
       window(options.window),
-      uiPainter(fonts) {
+      spriteTextures(world.GetLog(), std::make_unique<GlTextureUploader>()),
+      uiPainter(fonts, spriteTextures) {
     if (!fonts.Load()) {
         world.GetLog().Warning(std::string("DesktopShell :: ") + UiFonts::REGULAR_FILE +
                                " not found (package fonts-dejavu-core); using the built-in font");
@@ -173,6 +175,7 @@ void DesktopShell::DrawFrame() {
     if (presentPending) {
         Present(drawable);
     }
+    spriteTextures.ReleaseUnused();
     PaceFrame();
 }
 

@@ -8,6 +8,7 @@
 #include "desktop/PointerInput.h"
 #include "desktop/SceneRenderer.h"
 #include "desktop/SceneSnapshot.h"
+#include "desktop/SpriteTextureCache.h"
 #include "desktop/UiFonts.h"
 #include "desktop/UiPainter.h"
 
@@ -114,6 +115,8 @@ private:
     DesktopWindow window;
     UiFonts fonts;
     SceneRenderer sceneRenderer;
+    // Its textures are GL objects, released before the window's context goes.
+    SpriteTextureCache spriteTextures;
     UiPainter uiPainter;
     // The last drawn picture and what it showed.
     OffscreenTarget frame;

@@ -127,10 +127,11 @@ float WrapToFit(std::vector<TextLine>& lines, const ImFont& font, float size,
 
 }  // namespace
 
-UiPainter::UiPainter(const UiFonts& fonts) : fonts(fonts) {}
+UiPainter::UiPainter(const UiFonts& fonts, SpriteTextureCache& sprites)
+    : fonts(fonts), sprites(sprites) {}
 
 void UiPainter::Paint(std::span<const UiDrawItem> items, std::optional<glm::vec2> pressedAt,
-                      const engine::Rect& region, ImDrawList& drawList) const {
+                      const engine::Rect& region, ImDrawList& drawList) {
     for (const auto& item : items) {
         const engine::Rect clip = item.clip.Intersect(region);
         if (clip.width <= 0.0F || clip.height <= 0.0F ||
@@ -169,12 +170,21 @@ std::string UiPainter::Signature(const UiDrawItem& item, std::optional<glm::vec2
         add(look.role);
         add(look.top);
         add(look.bottom);
+        add(look.tint);
         add(look.border);
         add(look.shadow);
         add(look.cornerRadius);
         add(look.sink);
         add(item.image->FillMethod());
         add(item.image->FillAmount());
+        // The picture by its path and the address of its bytes, not by the bytes themselves,
+        // which would cost a pass over every icon in every frame. Bytes loaded again for the
+        // same path get another address unless the old ones were freed first, which takes
+        // two loads of that file within one frame.
+        add(item.image->SpriteImage().get());
+        const std::string& sprite = item.image->Sprite();
+        add(sprite.size());
+        bytes += sprite;
     } else if (item.text != nullptr) {
         const auto look = UiTheme::LookOfText(item);
         add(look.color);
@@ -210,7 +220,7 @@ engine::Rect UiPainter::Bounds(const UiDrawItem& item) {
     return padded.Intersect(item.clip);
 }
 
-void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) const {
+void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& drawList) {
     const auto look = UiTheme::LookOfImage(item, pressed);
     engine::Rect rect = item.rect;
     rect.y += look.sink;
@@ -232,6 +242,10 @@ void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& dra
         PaintRadialFill(drawList, rect, image.FillAmount(), ToImColor(look.bottom), round);
         return;
     }
+    if (look.role == UiTheme::Role::Sprite &&
+        PaintSprite(item, rect, look.cornerRadius, look.tint, drawList)) {
+        return;
+    }
     drawList.AddRectFilled(min, max, ToImColor(look.bottom), look.cornerRadius);
     if (look.top != look.bottom) {
         // A lighter upper half gives buttons and bars the raised look of a phone game.
@@ -242,6 +256,26 @@ void UiPainter::PaintImage(const UiDrawItem& item, bool pressed, ImDrawList& dra
     if (look.border.a > 0.0F) {
         drawList.AddRect(min, max, ToImColor(look.border), look.cornerRadius, 0, 1.5F);
     }
+}
+
+bool UiPainter::PaintSprite(const UiDrawItem& item, const engine::Rect& rect, float cornerRadius,
+                            const glm::vec4& tint, ImDrawList& drawList) {
+    const auto texture = sprites.Find(*item.image);
+    if (!texture) {
+        return false;
+    }
+    // ImGui carries a texture as a pointer-sized value; the OpenGL backend reads the GL name
+    // back out of it.
+    const auto id = reinterpret_cast<ImTextureID>(*texture);
+    const ImVec2 uvMin(0.0F, 0.0F);
+    const ImVec2 uvMax(1.0F, 1.0F);
+    if (cornerRadius > 0.0F) {
+        drawList.AddImageRounded(id, TopLeft(rect), BottomRight(rect), uvMin, uvMax,
+                                 ToImColor(tint), cornerRadius);
+    } else {
+        drawList.AddImage(id, TopLeft(rect), BottomRight(rect), uvMin, uvMax, ToImColor(tint));
+    }
+    return true;
 }
 
 void UiPainter::PaintText(const UiDrawItem& item, ImDrawList& drawList) const {

@@ -93,9 +93,12 @@ UiTheme::ImageLook UiTheme::LookOfImage(const engine::UiDrawItem& item, bool pre
         look.cornerRadius = roundest;
         return look;
     }
-    const bool isPanel = item.image->Sprite().empty() && radius > 0.0F;
-    look.role = isPanel ? Role::Panel : Role::Plain;
+    const bool hasPicture = item.image->SpriteImage() != nullptr;
+    // A sprite still loading keeps the plain look, never the panel's frame and shadow.
+    const bool isPanel = item.image->Sprite().empty() && !hasPicture && radius > 0.0F;
+    look.role = hasPicture ? Role::Sprite : isPanel ? Role::Panel : Role::Plain;
     look.top = look.bottom = SceneOr(item.color, Palette::PANEL);
+    look.tint = ToVec4(item.color);
     look.cornerRadius = std::min(radius, roundest);
     if (isPanel) {
         look.border = Palette::PANEL_BORDER;

@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "app/ContentSource.h"
+#include "engine/ResourceStore.h"
 #include "engine/Time.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/ErrorLog.h"
@@ -9,8 +11,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tankyard {
@@ -46,6 +51,57 @@ GameDefinition RecorderGame() {
     return definition;
 }
 
+// Asks the world's resources for one path when it starts and saves the size of what came back,
+// or "none".
+class ResourceRecorder final : public engine::Component {
+public:
+    ResourceRecorder(engine::PreferenceStore& preferences, std::string path)
+        : preferences(preferences), path(std::move(path)) {}
+
+    void Start() override { request = GetWorld().GetResources().LoadAsync(path); }
+
+    void Update() override {
+        if (request == nullptr || !request->IsDone()) {
+            return;
+        }
+        const auto bytes = request->Result();
+        preferences.Set("RESOURCE_SIZE", bytes ? std::to_string(bytes->size()) : "none");
+        preferences.Flush();
+        request = nullptr;
+    }
+
+private:
+    engine::PreferenceStore& preferences;
+    std::string path;
+    std::shared_ptr<const engine::ResourceRequest> request;
+};
+
+GameDefinition ResourceRecorderGame(std::string path) {
+    GameDefinition definition;
+    definition.startScenes = [path](GameContext& context) {
+        context.world.GetScenes().Register("Resources", [&context, path](engine::Scene& scene) {
+            scene.CreateRoot("Resources").AddComponent<ResourceRecorder>(context.preferences, path);
+        });
+        context.world.GetScenes().LoadStartupScene("Resources");
+    };
+    return definition;
+}
+
+// Any part icon of the content that a run of this test finds installed, which the content tool
+// built beside the tests when the game is not installed.
+std::optional<std::filesystem::path> AnInstalledIcon() {
+    const auto content = ContentSource::InstalledFolder(ContentSource::RunningExecutable());
+    if (!content) {
+        return std::nullopt;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(*content)) {
+        if (entry.path().extension() == ".png") {
+            return std::filesystem::relative(entry.path(), *content);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
@@ -55,7 +111,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class GameApplicationTest : public testing::Test {
 protected:
-    int RunHeadless(std::vector<std::string> extra) {
+    int RunHeadless(std::vector<std::string> extra,
+                    const GameDefinition& game = RecorderGame()) {
         std::vector<std::string> arguments = {"tankyard",   "--headless",
                                               "--data-dir", folder.Path().string(),
                                               "--config",   SettingsPath().string()};
@@ -64,7 +121,7 @@ protected:
         for (const auto& argument : arguments) {
             argv.push_back(argument.c_str());
         }
-        return GameApplication::Main(static_cast<int>(argv.size()), argv.data(), RecorderGame());
+        return GameApplication::Main(static_cast<int>(argv.size()), argv.data(), game);
     }
 
     std::string Saved(const std::string& key) const {
@@ -144,6 +201,17 @@ TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingIt) {
     ExpectErrorLog("prefs.sqlite3 is in use by another process");
     EXPECT_EQ(RunHeadless({"--frames", "3"}), 1);
     EXPECT_EQ(running.Get("TOTAL_FRAMES"), "7");
+}
+
+TEST_F(GameApplicationTest, HeadlessRunReadsThePartIconsOfTheInstalledContent) {
+    const auto icon = AnInstalledIcon();
+    ASSERT_TRUE(icon) << "no part icon in the content beside the tests; build the content";
+    const auto content = *ContentSource::InstalledFolder(ContentSource::RunningExecutable());
+    std::filesystem::path path = *icon;
+    path.replace_extension();
+
+    ASSERT_EQ(RunHeadless({"--frames", "3"}, ResourceRecorderGame(path.string())), 0);
+    EXPECT_EQ(Saved("RESOURCE_SIZE"), std::to_string(std::filesystem::file_size(content / *icon)));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
+#include "app/ContentSource.h"
 #include "desktop/Palette.h"
 #include "desktop/support/EndToEndTest.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +69,104 @@ TEST_F(DesktopEndToEnd, ClickIsKeptAcrossARestartAndTheFrameIsDrawn) {
     EXPECT_TRUE(Near(buttonPixel, Palette::BUTTON_TOP) || Near(buttonPixel, Palette::BUTTON))
             << int(buttonPixel[0]) << "," << int(buttonPixel[1]) << "," << int(buttonPixel[2]);
     stbi_image_free(pixels);
+}
+
+// The pixels of a PNG file, in as many channels as asked for.
+struct Picture {
+    struct Free {
+        void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+    };
+
+    static Picture Load(const std::filesystem::path& file, int channels) {
+        Picture picture;
+        int stored = 0;
+        picture.pixels.reset(
+                stbi_load(file.c_str(), &picture.width, &picture.height, &stored, channels));
+        picture.channels = channels;
+        return picture;
+    }
+
+    const unsigned char* At(int x, int y) const {
+        return pixels.get() + (static_cast<std::ptrdiff_t>(y) * width + x) * channels;
+    }
+
+    std::unique_ptr<unsigned char, Free> pixels;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+};
+
+int OpaquePixels(const Picture& icon) {
+    int opaque = 0;
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            opaque += icon.At(x, y)[3] == 255 ? 1 : 0;
+        }
+    }
+    return opaque;
+}
+
+// The part icon of the installed content with the most opaque pixels, so that its picture
+// stands out from what lies behind it.
+std::optional<std::filesystem::path> BoldestIcon(const std::filesystem::path& content) {
+    std::optional<std::filesystem::path> boldest;
+    int most = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(content / "PARTS_ICONS")) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        if (const int opaque = OpaquePixels(Picture::Load(entry.path(), 4)); opaque > most) {
+            most = opaque;
+            boldest = entry.path();
+        }
+    }
+    return boldest;
+}
+
+// The share of the icon's opaque pixels that the screenshot shows at `origin`, multiplied by
+// `tint`.
+double ShownShare(const Picture& icon, const Picture& shot, glm::ivec2 origin, float tint) {
+    int opaque = 0;
+    int shown = 0;
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            const unsigned char* texel = icon.At(x, y);
+            if (texel[3] != 255) {
+                continue;
+            }
+            ++opaque;
+            const unsigned char* pixel = shot.At(origin.x + x, origin.y + y);
+            bool near = true;
+            for (int channel = 0; channel < 3; ++channel) {
+                near = near && std::abs(pixel[channel] - texel[channel] * tint) <= 6.0F;
+            }
+            shown += near ? 1 : 0;
+        }
+    }
+    return opaque == 0 ? 0.0 : static_cast<double>(shown) / opaque;
+}
+
+TEST_F(DesktopEndToEnd, PartIconOfTheInstalledContentIsDrawnInItsImagesTint) {
+    const auto content = ContentSource::InstalledFolder(TANKYARD_E2E_GAME);
+    ASSERT_TRUE(content) << "no installed content; build the content packages";
+    const auto icon = BoldestIcon(*content);
+    ASSERT_TRUE(icon) << "no part icon in " << content->string();
+    std::filesystem::path sprite = std::filesystem::relative(*icon, *content);
+    sprite.replace_extension();
+
+    const auto screenshot = folder.Path() / "shot.png";
+    ASSERT_EQ(PlayOneClick({"--sprite", sprite.string(), "--screenshot", screenshot.string()}),
+              0);
+
+    const Picture expected = Picture::Load(*icon, 4);
+    const Picture shot = Picture::Load(screenshot, 3);
+    ASSERT_NE(shot.pixels, nullptr) << "no screenshot at " << screenshot;
+    ASSERT_EQ(expected.width, 128);
+    ASSERT_EQ(expected.height, 128);
+    // Placed by the test's game at 16 pixels from the top left, then once more to the right.
+    EXPECT_GT(ShownShare(expected, shot, {16, 16}, 1.0F), 0.98) << sprite;
+    EXPECT_GT(ShownShare(expected, shot, {160, 16}, 0.5F), 0.98) << sprite;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -18,6 +19,10 @@ namespace tankyard {
 namespace {
 
 using engine::GameObject;
+
+std::shared_ptr<const engine::ResourceBytes> IconBytes() {
+    return std::make_shared<const engine::ResourceBytes>(engine::ResourceBytes{1, 2, 3});
+}
 
 void BuildScene(engine::Scene& scene) {
     auto& canvas = scene.CreateRoot("Canvas");
@@ -34,6 +39,12 @@ void BuildScene(engine::Scene& scene) {
     auto& pie = timer.AddComponent<engine::Image>();
     pie.SetFillMethod(engine::ImageFillMethod::Radial360);
     pie.SetFillAmount(0.25F);
+    auto& icon = canvas.CreateChild("Icon");
+    icon.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, 400});
+    icon.AddComponent<engine::Image>().SetSprite("PARTS_ICONS/TIGER/03 - Engine", nullptr);
+    auto& loadedIcon = canvas.CreateChild("LoadedIcon");
+    loadedIcon.AddComponent<engine::RectTransform>().SetAnchoredPosition({150, 400});
+    loadedIcon.AddComponent<engine::Image>().SetSprite("PARTS_ICONS/TIGER/07 - Gun", IconBytes());
     auto& music = canvas.CreateChild("Music");
     music.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -200});
     music.AddComponent<engine::Image>();
@@ -135,6 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "ToggleSwitched",
                         [](auto& w) { WidgetAt<engine::Toggle>(w, "Canvas/Music").SetIsOn(true); },
                         "Canvas/Music"},
+                ChangeCase{"SpriteLoaded",
+                           [](auto& w) {
+                               WidgetAt<engine::Image>(w, "Canvas/Icon")
+                                       .SetSprite("PARTS_ICONS/TIGER/03 - Engine", IconBytes());
+                           },
+                           "Canvas/Icon"},
+                // The same path loaded again may bring another picture.
+                ChangeCase{"SpriteReloaded",
+                           [](auto& w) {
+                               WidgetAt<engine::Image>(w, "Canvas/LoadedIcon")
+                                       .SetSprite("PARTS_ICONS/TIGER/07 - Gun", IconBytes());
+                           },
+                           "Canvas/LoadedIcon"},
                 // Both the place it left and the place it went to are drawn.
                 ChangeCase{"Moved",
                            [](auto& w) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -46,6 +47,12 @@ void BuildWidgets(engine::Scene& scene) {
     Picture(canvas, "Panel", 16);
     Picture(canvas, "RedOverlay").SetColor({1, 0, 0, 0.5F});
     Picture(canvas, "FadedPanel", 8).SetColor({1, 1, 1, 0.5F});
+    const auto icon = std::make_shared<const engine::ResourceBytes>(engine::ResourceBytes{1, 2});
+    Picture(canvas, "Icon", 8).SetSprite("PARTS_ICONS/TIGER/03 - Engine", icon);
+    auto& dimmed = Picture(canvas, "DimmedIcon", 8);
+    dimmed.SetSprite("PARTS_ICONS/TIGER/03 - Engine", icon);
+    dimmed.SetColor({0.5F, 0.5F, 0.5F, 0.8F});
+    Picture(canvas, "LoadingIcon", 8).SetSprite("PARTS_ICONS/TIGER/03 - Engine", nullptr);
 
     auto& buy = Picture(canvas, "Buy", 4).GetGameObject();
     buy.AddComponent<engine::Button>();
@@ -123,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                 ImageCase{
                         "Canvas/RedOverlay", Role::Plain, {1, 0, 0, 0.5F}, {1, 0, 0, 0.5F}, false},
                 ImageCase{"Canvas/FadedPanel", Role::Panel, HALF_PANEL, HALF_PANEL, true},
+                // Rounded like a panel, but a picture: no frame and no shadow. Where the
+                // picture cannot be shown, the plain fill stands in.
+                ImageCase{"Canvas/Icon", Role::Sprite, Palette::PANEL, Palette::PANEL, false},
+                ImageCase{"Canvas/LoadingIcon", Role::Plain, Palette::PANEL, Palette::PANEL,
+                          false},
                 ImageCase{"Canvas/Buy", Role::Button, Palette::BUTTON_TOP, Palette::BUTTON, true},
                 // The engine tints a disabled button's graphic; the theme gives it its own grey
                 // instead.
@@ -141,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
             std::string name = info.param.path.substr(info.param.path.rfind('/') + 1);
             return name == "Fill" ? "BarFill" : name;
         });
+
+TEST_F(UiThemeTest, SpritesAreTintedByTheScenesOwnColourNotTheThemes) {
+    EXPECT_EQ(UiTheme::LookOfImage(Item("Canvas/Icon"), false).tint, glm::vec4(1.0F));
+    EXPECT_EQ(UiTheme::LookOfImage(Item("Canvas/DimmedIcon"), false).tint,
+              glm::vec4(0.5F, 0.5F, 0.5F, 0.8F));
+}
 
 TEST_F(UiThemeTest, PressedButtonSinksWithoutShadow) {
     const auto look = UiTheme::LookOfImage(Item("Canvas/Buy"), true);
