@@ -38,8 +38,9 @@ void BuildController(GameObject& hub) {
             {.fontSize = 20, .alignment = Alignment::MiddleLeft, .color = UIPalette::INCOME}));
     controller.SetProgressText(&Label(hub, "ProgressText", Pin(Anchor::TOP, {0, -126}, {160, 44}),
                                       "", {.fontSize = 30}));
-    const CaptionedButton clicker =
-            LabelledButton(hub, "ClickerButton", Pin(Anchor::BOTTOM, {0, 452}, {300, 96}), "", 34);
+    // Above the shop panel, at the side, so that it never covers the tank.
+    const CaptionedButton clicker = LabelledButton(
+            hub, "ClickerButton", Pin(Anchor::BOTTOM_RIGHT, {-12, 452}, {200, 76}), "", 32);
     controller.SetClickerButton(&clicker.button);
     controller.SetClickerButtonText(&clicker.caption);
 }
