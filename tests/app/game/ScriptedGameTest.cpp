@@ -59,6 +59,22 @@ TEST_F(ScriptedGame, ClickerChallengeIsWonWithThirtyTapsAndLostWithTwentyNine) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out, "Success! Production x3 for 2 min.\nToo slow!\n");
 }
+
+// The stand-in videos always load here, so that the video step is reached by the script alone.
+TEST_F(ScriptedGame, UpgradesTheClickerAPartAndBothOfflineLimitsOfANewGame) {
+    std::ofstream(folder.Path() / "settings.json") << R"({"ads_fill": "always"})";
+    const ProgramRun run = Play(ExampleScript("upgrades.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out,
+              "Current production 2K\n2000\n1004\n904\nCurrent production 1h 6m\n0.11\n904\n");
+
+    const engine::SqlitePreferenceStore save(SavePath());
+    EXPECT_EQ(save.Get("CLICKER"), "2000");
+    EXPECT_EQ(save.Get("UPGRADES_TIGER"), "1");
+    EXPECT_EQ(save.Get("OFFLINE_CASH_MULTIPLIER"), "0.11");
+    EXPECT_EQ(save.Get("OFFLINE_MAX_TIME"), "39600000000");
+}
+
 // What a script plays before its first click: the hub is there and the loading overlay has lifted.
 constexpr std::string_view READY =
         "wait Canvas/Hub/ClickerButton\n"
