@@ -1,5 +1,7 @@
 #include "ui/upgradeshop/UIOfflineStepItem.h"
 
+#include <utility>
+
 #include "economy/MoneyController.h"
 #include "economy/OfflineEarningsManager.h"
 #include "engine/Wiring.h"
@@ -58,12 +60,21 @@ bool UIOfflineStepItem::UpdateVisuals() {
         return false;
     }
     if (step == Step::Unknown) {
-        GetWorld().GetLog().Warning(TypeName() + ": " + CurrentValueName() +
-                                    " is no step of its table, so the row sells none and stays "
-                                    "hidden.");
+        ReportOffTable();
     }
     GetGameObject().SetActive(false);
     return step == Step::Last;
+}
+
+void UIOfflineStepItem::ReportOffTable() {
+    std::string value = CurrentValueName();
+    if (value == reportedOffTable_) {
+        return;
+    }
+    GetWorld().GetLog().Warning(
+            TypeName() + ": " + value +
+            " is no step of its table, so the row sells none and stays hidden.");
+    reportedOffTable_ = std::move(value);
 }
 
 void UIOfflineStepItem::OnBuyButtonClick() {

@@ -98,6 +98,7 @@ protected:
 
 private:
     [[nodiscard]] bool IsWiredUp() const;
+    void ReportOffTable();
 
     engine::ObjectRef<engine::Button> buyButton_;
     engine::ObjectRef<engine::Text> nextStepText_;
@@ -107,6 +108,9 @@ private:
     engine::ObjectRef<MoneyController> moneyController_;
     engine::ObjectRef<OfflineEarningsManager> offline_;
     bool hasNextStep_ = false;
+    // The value last reported as off the table, so that each is logged once, not at every
+    // refresh.
+    std::string reportedOffTable_;
     // Whether Awake found every reference; a release build keeps the row inert without them.
     bool wired_ = false;
 };

@@ -24,8 +24,8 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-Decimal UIUpgradeItem::GetProductionBoost(const engine::World& world) {
-    const Decimal combined = ProductionBoostController::Instance(world).CombinedBoost();
+Decimal UIUpgradeItem::GetProductionBoost(const ProductionBoostController& boosts) {
+    const Decimal combined = boosts.CombinedBoost();
     return combined > Decimal(0) ? combined : Decimal(1);
 }
 
@@ -33,6 +33,7 @@ void UIUpgradeItem::Awake() {
     engine::World& world = GetWorld();
     moneyController_ = world.FindObjectOfType<MoneyController>(engine::IncludeInactive::Yes);
     audioManager_ = world.FindObjectOfType<AudioManager>(engine::IncludeInactive::Yes);
+    boosts_ = world.FindObjectOfType<ProductionBoostController>(engine::IncludeInactive::Yes);
     wired_ = IsWiredUp();
     if (!wired_) {
         return;
@@ -56,7 +57,10 @@ bool UIUpgradeItem::IsWiredUp() const {
            IsWired(*this, moneyController_.Get(),
                    "a MoneyController in the loaded scenes: build the game manager first") &&
            IsWired(*this, audioManager_.Get(),
-                   "an AudioManager in the loaded scenes: build the audio first");
+                   "an AudioManager in the loaded scenes: build the audio first") &&
+           IsWired(*this, boosts_.Get(),
+                   "a ProductionBoostController in the loaded scenes: load the start-up scene "
+                   "first");
 }
 
 void UIUpgradeItem::SetItem(VehiclePart& part) {
@@ -112,7 +116,7 @@ void UIUpgradeItem::UpdateCurrentProduction() {
     if (!wired_) {
         return;
     }
-    if (GetProductionBoost(GetWorld()) != prevProductionBoost_ ||
+    if (GetProductionBoost(*boosts_) != prevProductionBoost_ ||
         IsBlank(currentProductionText_->GetText())) {
         SetCurrentProductionText();
     }
@@ -158,7 +162,7 @@ void UIUpgradeItem::SetCurrentProductionText() {
         currentProductionText_->SetText("");
         return;
     }
-    prevProductionBoost_ = GetProductionBoost(GetWorld());
+    prevProductionBoost_ = GetProductionBoost(*boosts_);
     currentProductionText_->SetText(
             "Current production: " +
             MathUtils::PrefixBigNumber(item_->Production() * prevProductionBoost_));

@@ -16,6 +16,7 @@ namespace tankyard {
 
 class AudioManager;
 class MoneyController;
+class ProductionBoostController;
 
 // One part row of the upgrade shop: the part's icon and name, its production with the boosts in
 // force, the bonus and the price of its next upgrade level, and a bar of its levels. A purchase
@@ -33,7 +34,7 @@ public:
     static constexpr std::string_view NAME_COLOR_CLOSE = "</color>";
 
     // The product of every boost in force, or 1 while none multiplies (a product of 0).
-    [[nodiscard]] static Decimal GetProductionBoost(const engine::World& world);
+    [[nodiscard]] static Decimal GetProductionBoost(const ProductionBoostController& boosts);
 
     // The widgets, set by the row's builder.
     void SetItemIcon(UIPartIcon* icon) { itemIcon_ = icon; }
@@ -61,7 +62,7 @@ public:
     void OnBuyButtonClick();
 
 protected:
-    // Finds the money controller and the audio manager and binds the buy button.
+    // Finds the money controller, the boosts and the audio manager and binds the buy button.
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -83,6 +84,8 @@ private:
     engine::ObjectRef<VehiclePart> item_;
     engine::ObjectRef<AudioManager> audioManager_;
     engine::ObjectRef<MoneyController> moneyController_;
+    // Kept, since the production text follows the boosts every frame.
+    engine::ObjectRef<ProductionBoostController> boosts_;
     Decimal productionIncrease_;
     // The boost factor of the last production text; 0 before the first.
     Decimal prevProductionBoost_;
