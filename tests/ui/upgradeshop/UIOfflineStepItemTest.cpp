@@ -71,6 +71,15 @@ UpgradeShopGame& AtStep(std::optional<UpgradeShopGame>& game, const OfflineRow& 
     return *game;
 }
 
+[[nodiscard]] int LinesLogged(UpgradeShopGame& game, std::string_view text) {
+    int lines = 0;
+    for (const engine::LogEntry& entry : game.scene.headless.GetLogSink().Entries()) {
+        lines += entry.level == engine::LogLevel::Warning &&
+                 entry.message.find(text) != std::string::npos;
+    }
+    return lines;
+}
+
 class UIOfflineStepItemTest : public ::testing::Test {
 protected:
     std::optional<UpgradeShopGame> game;
@@ -226,8 +235,10 @@ TEST_F(UIOfflineStepItemTest, AValueOffTheTableHidesTheRowAndSellsNothing) {
         const std::string offTable = c.row.value(game);
         game.shop->UpdateItems();
         game.shop->ShowSpecialButtons(true);
+        game.OpenBuildShop();
+        game.OpenShop();
         EXPECT_FALSE(game.IsShown(std::string(c.row.path)));
-        EXPECT_TRUE(game.scene.headless.GetLogSink().Contains(engine::LogLevel::Warning, c.logged));
+        EXPECT_EQ(LinesLogged(game, c.logged), 1) << "once, not at every refresh";
 
         c.item(*game.shop)->OnBuyButtonClick();
         EXPECT_EQ(c.row.value(game), offTable);

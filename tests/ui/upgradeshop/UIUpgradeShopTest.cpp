@@ -160,18 +160,35 @@ TEST_F(UIUpgradeShopTest, RowsBoughtOutShowAgainOnceAPrestigeHasResetTheirValues
     EXPECT_EQ(game.Read(CLICKER + "/" + std::string(ClickerShopItemPaths::BUY_BUTTON)), "1K");
 }
 
-TEST_F(UIUpgradeShopTest, AnotherVehicleReplacesThePartRows) {
-    game.SetParts({{UpgradeShopGame::TRANSMISSION, {10, 0}}});
-    UIUpgradeItem* oldFirst = &game.Row(1);
-    game.shop->SetVehicle(*game.vehicle);
-    game.Step();
+// A vehicle placed while the player looks at the build shop gets rows that show their part once
+// the upgrade tab is turned on.
+TEST(UpgradeShopVehicle, AnotherVehicleReplacesThePartRowsWhetherTheShopShowsOrNot) {
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        UpgradeShopGame game;
+        game.SetParts({{UpgradeShopGame::TRANSMISSION, {10, 1}}});
+        const UIUpgradeItem* oldFirst = &game.Row(1);
+        if (!shown) {
+            game.OpenBuildShop();
+        }
+        game.shop->SetVehicle(*game.vehicle);
+        game.Step();
+        if (!shown) {
+            game.OpenShop();
+        }
 
-    const engine::GameObject& rows = game.scene.automation.Find(UpgradeShopPaths::ROWS);
-    ASSERT_EQ(rows.ChildCount(), 3u + 22u) << "the old rows are gone";
-    EXPECT_EQ(rows.GetChild(0).Name(), "OfflineEarnings");
-    EXPECT_NE(&game.Row(1), oldFirst);
-    EXPECT_EQ(game.shop->FirstButton(), game.Row(1).BuyButton());
-    EXPECT_TRUE(game.IsShown(UpgradeShopGame::RowPath(UpgradeShopGame::TRANSMISSION)));
+        const engine::GameObject& rows = game.scene.automation.Find(UpgradeShopPaths::ROWS);
+        ASSERT_EQ(rows.ChildCount(), 3u + 22u) << "the old rows are gone";
+        EXPECT_EQ(rows.GetChild(0).Name(), "OfflineEarnings");
+        EXPECT_EQ(rows.GetChild(3).Name(), "Part01");
+        EXPECT_NE(&game.Row(1), oldFirst);
+        EXPECT_EQ(game.shop->FirstButton(), game.Row(1).BuyButton());
+        const std::string row = UpgradeShopGame::RowPath(UpgradeShopGame::TRANSMISSION);
+        EXPECT_TRUE(game.IsShown(row));
+        EXPECT_EQ(game.Read(UpgradeShopGame::Below(row, UpgradeItemPaths::NAME_TEXT)),
+                  "more cash from Transmission");
+        EXPECT_EQ(game.Read(UpgradeShopGame::Below(row, UpgradeItemPaths::BUY_BUTTON)), "500");
+    }
 }
 
 TEST_F(UIUpgradeShopTest, LockingTheScrollStopsThePlayerScrolling) {
