@@ -66,7 +66,7 @@ protected:
 
     [[nodiscard]] OfflineEarningsManager& Offline() const { return *offline_; }
 
-    // The table's part, for each row its own. The current value shown, "Current production 10%".
+    // What each row does with its own table. The current value shown, "Current production 10%".
     [[nodiscard]] virtual std::string CurrentValueText() const = 0;
     // The current value as the log names it, "the offline production modifier 0.15".
     [[nodiscard]] virtual std::string CurrentValueName() const = 0;
