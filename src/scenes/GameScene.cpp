@@ -12,6 +12,7 @@
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
+#include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
 
 namespace tankyard {
@@ -27,10 +28,10 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     engine::GameObject& hub = BuildHub(canvas);
     const ShopPanel panel = BuildShopPanel(canvas);
     UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
+    UIUpgradeShop& upgradeShop = BuildUpgradeShop(panel.upgradePage, panel.upgradeTab);
     BuildSettings(canvas, hub, audio);
-    BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);
-    VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene), buildShop);
+    VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene), buildShop, upgradeShop);
 }
 
 }  // namespace

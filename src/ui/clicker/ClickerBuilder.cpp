@@ -1,15 +1,16 @@
 #include "ui/clicker/ClickerBuilder.h"
-#include "ui/ads/UIWatchAdButton.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ads/UIWatchAdButton.h"
 #include "ui/clicker/UIClickerMiniGame.h"
+#include "ui/clicker/UIClickerShopItem.h"
 #include "ui/common/UIPalette.h"
-#include "ui/common/UIWindowButton.h"
 #include "ui/common/Widgets.h"
 
 namespace tankyard {
@@ -19,18 +20,11 @@ namespace {
 using engine::Alignment;
 using engine::GameObject;
 
-// A row is opaque, so that what lies beneath it stays hidden while it is shown; a shade lighter
-// than the window's panel.
-constexpr engine::Color ROW_COLOR{0.20f, 0.23f, 0.18f, 1.0f};
-
-// A widget of a fixed size pinned to the parent's bottom right corner.
-constexpr Placement PinBottomRight(glm::vec2 position, glm::vec2 size) {
-    return {.anchorMin = {1, 0},
-            .anchorMax = {1, 0},
-            .pivot = {1, 0},
-            .position = position,
-            .size = size};
-}
+// The shop's row colour, so that the clicker row looks like its neighbours in the list.
+constexpr engine::Color ROW_COLOR{0.18f, 0.20f, 0.17f, 0.95f};
+// The texts keep left of this, the step's increase and button right of it, so the row reads
+// the same on the narrowest list, a portrait screen's.
+constexpr float TEXT_WIDTH = 220;
 
 // The track is the bar's own image; the fill is its child, which the bar stretches to its value.
 engine::ProgressBar& Bar(GameObject& parent, std::string name, const Placement& placement) {
@@ -68,26 +62,39 @@ void BuildChallengeButtons(GameObject& panel, UIClickerMiniGame& miniGame) {
 }
 
 void BuildRowTexts(GameObject& row, UIClickerShopItem& item) {
-    Label(row, "Title", Pin(Anchor::TOP_LEFT, {16, -14}, {260, 34}), "Clicker",
-          {.fontSize = 26, .alignment = Alignment::MiddleLeft, .color = UIPalette::ACCENT});
-    Label(row, "Caption", Pin(Anchor::TOP_LEFT, {16, -50}, {260, 26}), "more cash per tap",
+    Label(row, "Title", Pin(Anchor::TOP_LEFT, {16, -8}, {TEXT_WIDTH, 30}), "Clicker",
+          {.fontSize = 24, .alignment = Alignment::MiddleLeft, .color = UIPalette::ACCENT});
+    Label(row, "Caption", Pin(Anchor::TOP_LEFT, {16, -40}, {TEXT_WIDTH, 22}), "more cash per tap",
           {.fontSize = 18, .alignment = Alignment::MiddleLeft});
     item.SetCurrentProductionText(&Label(row, "CurrentProductionText",
-                                         Pin(Anchor::TOP_LEFT, {16, -90}, {260, 26}), "",
-                                         {.fontSize = 18, .alignment = Alignment::MiddleLeft}));
-    item.SetIncreaseText(&Label(row, "IncreaseText", Pin(Anchor::TOP_RIGHT, {-16, -14}, {160, 34}),
-                                "", {.fontSize = 26, .color = UIPalette::INCOME}));
+                                         Pin(Anchor::TOP_LEFT, {16, -66}, {TEXT_WIDTH, 22}), "",
+                                         {.fontSize = 16, .alignment = Alignment::MiddleLeft}));
+    item.SetIncreaseText(&Label(row, "IncreaseText", Pin(Anchor::RIGHT, {-158, 0}, {100, 40}), "",
+                                {.fontSize = 26, .color = UIPalette::INCOME}));
 }
 
+// The ad button takes the buy button's place on a video step.
 void BuildRowButtons(GameObject& row, UIClickerShopItem& item) {
-    const Placement buttonPlace = PinBottomRight({-16, 16}, {160, 56});
-    const CaptionedButton buy = LabelledButton(row, "BuyButton", buttonPlace, "", 28);
+    const Placement buttonPlace = Pin(Anchor::RIGHT, {-8, 0}, {140, 76});
+    const CaptionedButton buy = LabelledButton(row, "BuyButton", buttonPlace, "", 26);
     item.SetBuyButton(&buy.button);
     item.SetPriceText(&buy.caption);
     engine::Button& ad = LabelledButton(row, "AdButton", buttonPlace, "Watch video", 20).button;
     item.SetAdButton(&ad);
     auto& video = ad.GetGameObject().AddComponent<UIWatchAdButton>();
     item.Listen(video.OnAdWatched, &UIClickerShopItem::OnAdVideoSuccess);
+}
+
+std::unique_ptr<GameObject> BuildShopItem(float height) {
+    auto row = std::make_unique<GameObject>("ClickerShopItem");
+    row->AddComponent<engine::RectTransform>().SetSizeDelta({0, height});
+    auto& background = row->AddComponent<engine::Image>();
+    background.SetColor(ROW_COLOR);
+    background.SetCornerRadius(10);
+    auto& item = row->AddComponent<UIClickerShopItem>();
+    BuildRowTexts(*row, item);
+    BuildRowButtons(*row, item);
+    return row;
 }
 
 }  // namespace
@@ -104,32 +111,8 @@ void BuildClickerMiniGame(GameObject& canvas) {
     window.SetActive(false);
 }
 
-UIClickerShopItem& BuildClickerShopItem(GameObject& parent, const Placement& placement) {
-    GameObject& row = Panel(parent, "ClickerShopItem", placement, ROW_COLOR);
-    auto& item = row.AddComponent<UIClickerShopItem>();
-    BuildRowTexts(row, item);
-    BuildRowButtons(row, item);
-    return item;
-}
-
-void BuildClickerUpgradeWindow(GameObject& canvas, GameObject& hub) {
-    GameObject& window = Panel(canvas, "ClickerUpgradeWindow", Stretch(), UIPalette::DIM);
-    GameObject& panel =
-            Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {500, 340}), UIPalette::PANEL);
-    Label(panel, "Title", Pin(Anchor::TOP, {0, -16}, {460, 48}), "Upgrades", {.fontSize = 30});
-    // Beneath the row, so that it shows once the row has hidden itself for good.
-    Label(panel, "AllBoughtText", Pin(Anchor::CENTER, {0, 0}, {460, 40}),
-          "Every clicker upgrade is bought.", {.fontSize = 20});
-    BuildClickerShopItem(panel, Pin(Anchor::CENTER, {0, 0}, {460, 140}));
-    LabelledButton(panel, "CloseButton", Pin(Anchor::BOTTOM, {0, 20}, {200, 52}), "Close", 24)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
-    window.SetActive(false);
-
-    LabelledButton(hub, "ClickerUpgradeButton", Pin(Anchor::TOP_RIGHT, {-10, -124}, {120, 40}),
-                   "Upgrade", 18)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
+engine::ObjectTemplate ClickerShopItemTemplate(float height) {
+    return engine::ObjectTemplate([height] { return BuildShopItem(height); });
 }
 
 }  // namespace tankyard

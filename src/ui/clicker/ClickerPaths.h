@@ -27,23 +27,10 @@ struct ClickerPaths {
     // Reads "SKIP" during an offer, until the first counted tap, and "CLOSE" on a result.
     static constexpr std::string_view SKIP_BUTTON =
             "Canvas/ClickerChallenge/Window/Panel/SkipButton";
-
-    // The hub's button that opens the clicker upgrade window.
-    static constexpr std::string_view UPGRADE_OPEN_BUTTON = "Canvas/Hub/ClickerUpgradeButton";
-    // Inactive until opened.
-    static constexpr std::string_view UPGRADE_WINDOW = "Canvas/ClickerUpgradeWindow";
-    // UIClickerShopItem; inactive once the last step is bought.
-    static constexpr std::string_view SHOP_ITEM =
-            "Canvas/ClickerUpgradeWindow/Panel/ClickerShopItem";
-    // Beneath the row: shows once the row has hidden itself.
-    static constexpr std::string_view UPGRADE_ALL_BOUGHT_TEXT =
-            "Canvas/ClickerUpgradeWindow/Panel/AllBoughtText";
-    static constexpr std::string_view UPGRADE_CLOSE_BUTTON =
-            "Canvas/ClickerUpgradeWindow/Panel/CloseButton";
 };
 
-// Where BuildClickerShopItem puts the row's widgets, as paths below the row, wherever the row is
-// placed.
+// Where ClickerShopItemTemplate puts the row's widgets, as paths below the row, wherever the list
+// that holds the row puts it.
 struct ClickerShopItemPaths {
     // The cash step's button; its label is the price, "1K".
     static constexpr std::string_view BUY_BUTTON = "BuyButton";

@@ -28,29 +28,31 @@ const GameDesign::ClickerLevel* FindNextStep(const BigNumber& production) {
 
 }  // namespace
 
-void UIClickerShopItem::Start() {
+void UIClickerShopItem::Awake() {
     moneyController_ = GetWorld().FindObjectOfType<MoneyController>(engine::IncludeInactive::Yes);
     audioManager_ = GetWorld().FindObjectOfType<AudioManager>(engine::IncludeInactive::Yes);
     wired_ = IsWiredUp();
-    if (!wired_) {
-        return;
+    if (wired_) {
+        Listen(buyButton_->onClick, &UIClickerShopItem::OnBuyButtonClick);
     }
-    Listen(buyButton_->onClick, &UIClickerShopItem::OnBuyButtonClick);
+}
+
+void UIClickerShopItem::Start() {
     UpdateVisuals();
 }
 
 bool UIClickerShopItem::IsWiredUp() const {
     using engine::IsWired;
     return IsWired(*this, increaseText_.Get(),
-                   "the increase text: build the row with BuildClickerShopItem") &&
+                   "the increase text: make the row from ClickerShopItemTemplate") &&
            IsWired(*this, priceText_.Get(),
-                   "the price text: build the row with BuildClickerShopItem") &&
+                   "the price text: make the row from ClickerShopItemTemplate") &&
            IsWired(*this, currentProductionText_.Get(),
-                   "the current production text: build the row with BuildClickerShopItem") &&
+                   "the current production text: make the row from ClickerShopItemTemplate") &&
            IsWired(*this, buyButton_.Get(),
-                   "the buy button: build the row with BuildClickerShopItem") &&
+                   "the buy button: make the row from ClickerShopItemTemplate") &&
            IsWired(*this, adButton_.Get(),
-                   "the ad button: build the row with BuildClickerShopItem") &&
+                   "the ad button: make the row from ClickerShopItemTemplate") &&
            IsWired(*this, moneyController_.Get(),
                    "a MoneyController in the loaded scenes: build the game manager with "
                    "BuildGameManager") &&

@@ -21,15 +21,15 @@ class MoneyController;
 // for the video on its click and calls OnAdVideoSuccess with the reward.
 class UIClickerShopItem final : public engine::Component {
 public:
-    // All set by BuildClickerShopItem before the row starts; the widgets must live as long as
+    // All set by ClickerShopItemTemplate before the row awakes; the widgets must live as long as
     // the row.
     void SetIncreaseText(engine::Text* text) { increaseText_ = text; }
     void SetPriceText(engine::Text* text) { priceText_ = text; }
     void SetCurrentProductionText(engine::Text* text) { currentProductionText_ = text; }
-    // Bound to OnBuyButtonClick when the row starts.
+    // Bound to OnBuyButtonClick when the row awakes.
     void SetBuyButton(engine::Button* button) { buyButton_ = button; }
     // Shown instead of the buy button on a video step; its video's reward calls
-    // OnAdVideoSuccess (BuildClickerShopItem puts a UIWatchAdButton on it).
+    // OnAdVideoSuccess (ClickerShopItemTemplate puts a UIWatchAdButton on it).
     void SetAdButton(engine::Button* button) { adButton_ = button; }
 
     // The next step's price, 0 for a video step; 0 when the last step is bought.
@@ -49,8 +49,10 @@ public:
     void OnLastClickerBought();
 
 protected:
-    // Finds the money controller and the audio manager in the loaded scenes, binds the buy
-    // button and shows the next step.
+    // Finds the money controller and the audio manager in the loaded scenes and binds the buy
+    // button, so that the shop that makes the row can refresh it at once.
+    void Awake() override;
+    // Shows the next step.
     void Start() override;
     // The buy button is interactable exactly while the balance covers the next price.
     void Update() override;
@@ -72,7 +74,7 @@ private:
     // The next step, a row of GameDesign::CLICKER; none once the last step is bought.
     const GameDesign::ClickerLevel* nextClickerData_ = nullptr;
     bool lastClickerBought_ = false;
-    // Whether Start found every reference; a release build keeps the row inert without them.
+    // Whether Awake found every reference; a release build keeps the row inert without them.
     bool wired_ = false;
 };
 

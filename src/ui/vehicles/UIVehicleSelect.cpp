@@ -55,6 +55,11 @@ void UIVehicleSelect::OnVehicleDownloaded(const Vehicle& vehicleTemplate) {
         engine::IsWired(*this, buildShop_.Get(), "the build shop: build the window with VehicleSelectBuilder")) {
         buildShop_->SetVehicle(*vehicle);
     }
+    if (vehicle != nullptr &&
+        engine::IsWired(*this, upgradeShop_.Get(),
+                        "the upgrade shop: build the window with VehicleSelectBuilder")) {
+        upgradeShop_->SetVehicle(*vehicle);
+    }
 }
 
 void UIVehicleSelect::OnVehicleDownloadProgress(float progress) {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "ui/buildshop/UIBuildShop.h"
+#include "ui/upgradeshop/UIUpgradeShop.h"
 #include "vehicles/Vehicle.h"
 
 namespace tankyard {
@@ -34,6 +35,8 @@ public:
 
     // The shop that lists the placed vehicle's parts.
     void SetBuildShop(UIBuildShop* shop) { buildShop_ = shop; }
+    // The shop that sells the placed vehicle's part upgrades.
+    void SetUpgradeShop(UIUpgradeShop* shop) { upgradeShop_ = shop; }
 
 protected:
     void Start() override;
@@ -50,6 +53,7 @@ private:
     UILoadingPanel* loading_ = nullptr;
     UIPopup* popup_ = nullptr;
     engine::ObjectRef<UIBuildShop> buildShop_;
+    engine::ObjectRef<UIUpgradeShop> upgradeShop_;
     bool vehiclePlaced_ = false;
 };
 

@@ -7,10 +7,12 @@
 namespace tankyard {
 
 void VehicleSelectBuilder::Build(engine::Scene& scene, engine::GameObject& vehicleParent,
-                                 UIBuildShop& buildShop) {
+                                 UIBuildShop& buildShop, UIUpgradeShop& upgradeShop) {
     engine::GameObject& window = scene.CreateRoot(std::string(PANEL)).CreateChild("VehicleSelect");
     window.SetActive(false);
-    window.AddComponent<UIVehicleSelect>(vehicleParent).SetBuildShop(&buildShop);
+    auto& select = window.AddComponent<UIVehicleSelect>(vehicleParent);
+    select.SetBuildShop(&buildShop);
+    select.SetUpgradeShop(&upgradeShop);
 }
 
 }  // namespace tankyard

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "ui/buildshop/UIBuildShop.h"
+#include "ui/upgradeshop/UIUpgradeShop.h"
 
 namespace tankyard {
 
@@ -22,10 +23,10 @@ public:
 
     VehicleSelectBuilder() = delete;
 
-    // `vehicleParent` is where the window places the vehicle and `buildShop` the shop it shows
-    // the vehicle's parts in; both must live as long as the scene.
+    // `vehicleParent` is where the window places the vehicle, and `buildShop` and `upgradeShop`
+    // the shops it shows the vehicle's parts in; all must live as long as the scene.
     static void Build(engine::Scene& scene, engine::GameObject& vehicleParent,
-                      UIBuildShop& buildShop);
+                      UIBuildShop& buildShop, UIUpgradeShop& upgradeShop);
 };
 
 }  // namespace tankyard

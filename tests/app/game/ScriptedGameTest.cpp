@@ -61,6 +61,7 @@ TEST_F(ScriptedGame, ClickerChallengeIsWonWithThirtyTapsAndLostWithTwentyNine) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out, "Success! Production x3 for 2 min.\nToo slow!\n");
 }
+
 // The analytics file holds one JSON line per event; the names in order.
 std::vector<std::string> RecordedEventNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
@@ -78,6 +79,21 @@ TEST_F(ScriptedGame, BuildShopBuysTransmissionStagesUntilTheEngineOpens) {
     const std::vector<std::string> events = RecordedEventNames(DataDir() / "analytics.jsonl");
     EXPECT_EQ(std::count(events.begin(), events.end(), "start_Tiger_item_1"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete_Tiger_item_1"), 0);
+}
+
+// The stand-in videos always load here, so that the video step is reached by the script alone.
+TEST_F(ScriptedGame, UpgradesTheClickerAPartAndBothOfflineLimitsOfANewGame) {
+    std::ofstream(folder.Path() / "settings.json") << R"({"ads_fill": "always"})";
+    const ProgramRun run = Play(ExampleScript("upgrades.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out,
+              "Current production 2K\n2000\n1004\n904\nCurrent production 1h 6m\n0.11\n904\n");
+
+    const engine::SqlitePreferenceStore save(SavePath());
+    EXPECT_EQ(save.Get("CLICKER"), "2000");
+    EXPECT_EQ(save.Get("UPGRADES_TIGER"), "1");
+    EXPECT_EQ(save.Get("OFFLINE_CASH_MULTIPLIER"), "0.11");
+    EXPECT_EQ(save.Get("OFFLINE_MAX_TIME"), "39600000000");
 }
 
 // What a script plays before its first click: the hub is there and the loading overlay has lifted.

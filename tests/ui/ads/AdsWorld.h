@@ -26,8 +26,8 @@
 
 namespace tankyard::testing {
 
-// Stands in for a screen that offers a reward for a video (the clicker row to come): a
-// UIWatchAdButton, whose click and reward it counts.
+// Stands in for a screen that offers a reward for a video, with no rules of its own about the
+// reward: a UIWatchAdButton, whose click and reward it counts.
 class RewardRow final : public engine::Component {
 public:
     explicit RewardRow(UIWatchAdButton& watchButton) : watchButton_(&watchButton) {}

@@ -15,6 +15,8 @@
 #include "ui/clicker/ClickerPaths.h"
 #include "ui/clicker/UIClickerMiniGame.h"
 #include "ui/clicker/UIClickerShopItem.h"
+#include "ui/hub/HubPaths.h"
+#include "ui/upgradeshop/UpgradeShopPaths.h"
 
 namespace tankyard {
 namespace {
@@ -42,17 +44,14 @@ TEST(ClickerBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(ClickerPaths::RESULT_BADGE), Holds<engine::Text>},
             {std::string(ClickerPaths::CHALLENGE_BUTTON), Holds<engine::Button>},
             {std::string(ClickerPaths::SKIP_BUTTON), Holds<engine::Button>},
-            {std::string(ClickerPaths::UPGRADE_OPEN_BUTTON), Holds<engine::Button>},
-            {std::string(ClickerPaths::UPGRADE_WINDOW), Holds<engine::RectTransform>},
-            {std::string(ClickerPaths::SHOP_ITEM), Holds<UIClickerShopItem>},
-            {std::string(ClickerPaths::UPGRADE_ALL_BOUGHT_TEXT), Holds<engine::Text>},
-            {std::string(ClickerPaths::UPGRADE_CLOSE_BUTTON), Holds<engine::Button>},
+            {std::string(UpgradeShopPaths::CLICKER), Holds<UIClickerShopItem>},
             {ShopItemPath(ClickerShopItemPaths::BUY_BUTTON), Holds<engine::Button>},
             {ShopItemPath(ClickerShopItemPaths::AD_BUTTON), Holds<engine::Button>},
             {ShopItemPath(ClickerShopItemPaths::INCREASE_TEXT), Holds<engine::Text>},
             {ShopItemPath(ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT), Holds<engine::Text>},
     };
     ClickerGame game;
+    game.OpenUpgradeShop();
     for (const auto& [path, holds] : paths) {
         const GameObject* object = game.scene.headless.Find(path);
         ASSERT_NE(object, nullptr) << path;
@@ -60,13 +59,12 @@ TEST(ClickerBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
     }
 }
 
-TEST(ClickerBuilder, UpgradeWindowOpensFromTheHubAndCloses) {
+TEST(ClickerBuilder, TheRowIsListedInTheUpgradeShopAndShowsWithItsTab) {
     ClickerGame game;
-    EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
-    game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
-    EXPECT_TRUE(game.IsShown(ClickerPaths::SHOP_ITEM));
-    game.Tap(ClickerPaths::UPGRADE_CLOSE_BUTTON);
-    EXPECT_FALSE(game.IsShown(ClickerPaths::UPGRADE_WINDOW));
+    game.OpenUpgradeShop();
+    EXPECT_TRUE(game.IsShown(UpgradeShopPaths::CLICKER));
+    ASSERT_TRUE(game.automation.ClickToggle(HubPaths::BUILD_TAB));
+    EXPECT_FALSE(game.IsShown(UpgradeShopPaths::CLICKER));
 }
 
 // Every widget of an open window lies on the screen, upright and turned.
@@ -75,10 +73,6 @@ TEST(ClickerBuilder, OpenWindowsFitAPortraitAndALandscapeScreen) {
         std::string_view window;
         std::function<void(ClickerGame&)> open;
     } windows[] = {
-            {ClickerPaths::UPGRADE_WINDOW,
-             [](ClickerGame& game) {
-                 game.Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
-             }},
             {ClickerPaths::CHALLENGE_WINDOW,
              [](ClickerGame& game) {
                  game.StepSeconds(300);

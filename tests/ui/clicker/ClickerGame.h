@@ -9,12 +9,14 @@
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
 #include "ui/clicker/ClickerPaths.h"
+#include "ui/hub/HubPaths.h"
+#include "ui/upgradeshop/UpgradeShopPaths.h"
 
 namespace tankyard::testing {
 
-// The path of a widget of the clicker row in the clicker upgrade window.
+// The path of a widget of the clicker row in the upgrade shop.
 inline std::string ShopItemPath(std::string_view belowRow) {
-    std::string path(ClickerPaths::SHOP_ITEM);
+    std::string path(UpgradeShopPaths::CLICKER);
     path += '/';
     path += belowRow;
     return path;
@@ -40,6 +42,13 @@ public:
         for (int tap = 0; tap < times; ++tap) {
             EXPECT_TRUE(automation.ClickButton(path)) << path;
         }
+    }
+
+    // Turns the upgrade tab on, which makes the shop's rows the first time, and lets the rows
+    // start.
+    void OpenUpgradeShop() {
+        EXPECT_TRUE(automation.ClickToggle(HubPaths::UPGRADE_TAB));
+        scene.headless.Step(1, FRAME_SECONDS);
     }
 
     // The first tap starts the countdown, the others are counted.

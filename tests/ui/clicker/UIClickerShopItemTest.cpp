@@ -13,6 +13,7 @@
 #include "ui/clicker/ClickerGame.h"
 #include "ui/clicker/ClickerPaths.h"
 #include "ui/hub/HubPaths.h"
+#include "ui/upgradeshop/UpgradeShopPaths.h"
 
 namespace tankyard {
 namespace {
@@ -27,7 +28,7 @@ const std::string INCREASE_TEXT = ShopItemPath(ClickerShopItemPaths::INCREASE_TE
 const std::string CURRENT_PRODUCTION_TEXT =
         ShopItemPath(ClickerShopItemPaths::CURRENT_PRODUCTION_TEXT);
 
-// The clicker row in its window, opened from the hub, in a new game whose save may set the
+// The clicker row in the upgrade shop, opened from its tab, in a new game whose save may set the
 // clicker production and the cash.
 class UIClickerShopItemTest : public ::testing::Test {
 protected:
@@ -38,7 +39,7 @@ protected:
         }
         game.reset();
         game.emplace(saved);
-        game->Tap(ClickerPaths::UPGRADE_OPEN_BUTTON);
+        game->OpenUpgradeShop();
         row = game->scene.headless.FindObjectOfType<UIClickerShopItem>(
                 engine::IncludeInactive::Yes);
         return *game;
@@ -108,7 +109,6 @@ TEST_F(UIClickerShopItemTest, BuyingStepsAlongTheTableAndPaysItsPrice) {
     EXPECT_EQ(Played("BuyUpgradeSound"), 3);
     EXPECT_TRUE(game.IsShown(AD_BUTTON)) << "the fourth row is a video's";
 
-    game.Tap(ClickerPaths::UPGRADE_CLOSE_BUTTON);
     game.Tap(HubPaths::CLICKER_BUTTON);
     EXPECT_EQ(game.scene.money->UserMoney(), 1300) << "a tap of the clicker pays the new amount";
 }
@@ -183,17 +183,21 @@ TEST_F(UIClickerShopItemTest, TheLastStepHidesTheRowForGood) {
     row->OnAdVideoSuccess();
     EXPECT_EQ(game.scene.money->ClickerProduction(), 156250000);
     EXPECT_TRUE(row->LastClickerBought());
-    EXPECT_FALSE(game.IsShown(ClickerPaths::SHOP_ITEM));
+    EXPECT_FALSE(game.IsShown(UpgradeShopPaths::CLICKER));
     EXPECT_FALSE(game.automation.ReadState(AD_BUTTON).interactable.value());
-    EXPECT_EQ(game.Read(ClickerPaths::UPGRADE_ALL_BOUGHT_TEXT), "Every clicker upgrade is bought.");
+
+    // Leaving the shop and coming back refreshes every row.
+    ASSERT_TRUE(game.automation.ClickToggle(HubPaths::BUILD_TAB));
+    game.OpenUpgradeShop();
+    EXPECT_FALSE(game.IsShown(UpgradeShopPaths::CLICKER));
 }
 
 TEST_F(UIClickerShopItemTest, ARowRestoredAtOrBeyondTheLastStepStaysHidden) {
     for (const char* saved : {"156250000", "200000000"}) {
         SCOPED_TRACE(saved);
-        const ClickerGame& game = Open(saved);
+        ClickerGame& game = Open(saved);
         EXPECT_TRUE(row->LastClickerBought());
-        EXPECT_FALSE(game.IsShown(ClickerPaths::SHOP_ITEM));
+        EXPECT_FALSE(game.IsShown(UpgradeShopPaths::CLICKER));
         EXPECT_EQ(row->NextClickerPrice(), 0);
         EXPECT_EQ(row->NextClickerProduction(), 0);
     }
