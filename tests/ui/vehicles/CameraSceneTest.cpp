@@ -138,6 +138,19 @@ TEST(CameraScene, TheHomeViewShowsTheWholeTigerBesideTheShopPanelAtEveryAngle) {
     }
 }
 
+TEST(CameraScene, TheGroundsTextStandsInTheViewClearOfTheClicker) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        TigerScene scene(width, height);
+        const Rect text = scene.RectAt(YardBuilder::PROGRESS_TEXT);
+        const Rect clicker = scene.RectAt(HubPaths::CLICKER_BUTTON);
+        EXPECT_TRUE(Inside(text, scene.Viewport())) << Describe(text);
+        const Rect common = text.Intersect(clicker);
+        EXPECT_EQ(common.width * common.height, 0.0f)
+                << Describe(text) << ", " << Describe(clicker);
+    }
+}
+
 // Every part of the Tiger, big or small, is framed whole once the camera has glided to it.
 TEST(CameraScene, EveryPartOfTheTigerIsFramedWholeInTheView) {
     TigerScene scene;
