@@ -9,28 +9,38 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/common/Placement.h"
+#include "ui/vehicles/CameraBuilder.h"
+#include "ui/vehicles/OrbitAngles.h"
 #include "vehicles/GroundGraphics.h"
 #include "vehicles/LightRig.h"
 
 namespace tankyard {
 namespace {
 
-constexpr float CAMERA_YAW_DEGREES = 27.0F;
-constexpr float CAMERA_PITCH_DEGREES = 27.0F;
-constexpr float CAMERA_DISTANCE = 19.5F;
-const glm::vec3 LOOK_AT(0.0F, 1.5F, 0.8F);
-
-engine::GameObject& BuildCamera(engine::Scene& scene) {
+// The camera starts in its home view, so that the first frame already frames the Tiger.
+NewCameraController& BuildCamera(engine::Scene& scene, engine::RectTransform& screen,
+                                 engine::RectTransform& buildPanel) {
     engine::GameObject& object = scene.CreateRoot(std::string(YardBuilder::CAMERA));
-    const glm::quat turn = glm::angleAxis(glm::radians(CAMERA_YAW_DEGREES), glm::vec3(0, 1, 0)) *
-                           glm::angleAxis(glm::radians(-CAMERA_PITCH_DEGREES), glm::vec3(1, 0, 0));
+    const glm::quat turn =
+            OrbitAngles{YardBuilder::HOME_YAW_DEGREES, YardBuilder::HOME_PITCH_DEGREES}.Rotation();
     object.GetTransform().SetRotation(turn);
-    object.GetTransform().SetPosition(LOOK_AT - (turn * glm::vec3(0, 0, -1)) * CAMERA_DISTANCE);
+    object.GetTransform().SetPosition(YardBuilder::HOME_ORIGIN -
+                                      (turn * glm::vec3(0, 0, -1)) * YardBuilder::HOME_DISTANCE);
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetFieldOfView(42.0F);
     camera.SetNearClipPlane(0.5F);
     camera.SetFarClipPlane(300.0F);
-    return object;
+
+    auto& controller = object.AddComponent<NewCameraController>();
+    controller.SetScreen(&screen);
+    controller.SetBuildPanel(&buildPanel);
+    controller.SetDefaultOrigin(YardBuilder::HOME_ORIGIN);
+    controller.SetDefaultOrbitDistance(YardBuilder::HOME_DISTANCE);
+    controller.SetDistanceFactor(YardBuilder::DISTANCE_FACTOR);
+    controller.SetTweenDuration(YardBuilder::TWEEN_SECONDS);
+    controller.SetInterpolationCurve(engine::Curve::EaseInOut());
+    return controller;
 }
 
 void AddLight(engine::GameObject& rig, const char* name, float yawDegrees, float pitchDegrees,
@@ -53,6 +63,18 @@ void BuildLights(engine::Scene& scene, engine::GameObject& camera) {
     AddLight(rig, "Fill", -60.0F, -20.0F, {0.55F, 0.62F, 0.78F}, 0.45F);
 }
 
+// The ground's text stands in front of the Tiger, low in the view and above the hub's clicker:
+// the view is above the build panel on a portrait screen and left of it on a landscape one.
+void PlaceProgressText(engine::GameObject& label) {
+    auto& place = label.AddComponent<engine::RectTransform>();
+    place.SetAnchors({0.5F, 0}, {0.5F, 0});
+    place.SetPivot({0.5F, 0});
+    place.SetAnchoredPosition({0, 560});
+    place.SetSizeDelta({200, 56});
+    PlaceInLandscape(label,
+                     Pin(Anchor::BOTTOM, {-LANDSCAPE_BUILD_PANEL_WIDTH / 2, 140}, {200, 56}));
+}
+
 void BuildGround(engine::Scene& scene) {
     engine::GameObject& ground = scene.CreateRoot("Ground");
     auto& graphics = ground.AddComponent<GroundGraphics>();
@@ -64,11 +86,7 @@ void BuildGround(engine::Scene& scene) {
     screen.SetSizeDelta({0, 0});
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(-1);
     engine::GameObject& label = canvas.CreateChild("ProgressText");
-    auto& place = label.AddComponent<engine::RectTransform>();
-    place.SetAnchors({0.5F, 0}, {0.5F, 0});
-    place.SetPivot({0.5F, 0});
-    place.SetAnchoredPosition({0, 560});
-    place.SetSizeDelta({200, 56});
+    PlaceProgressText(label);
     auto& text = label.AddComponent<engine::Text>();
     text.SetFontSize(46);
     text.SetAlignment(engine::Alignment::MiddleCenter);
@@ -78,11 +96,12 @@ void BuildGround(engine::Scene& scene) {
 
 }  // namespace
 
-engine::GameObject& YardBuilder::Build(engine::Scene& scene) {
-    engine::GameObject& camera = BuildCamera(scene);
-    BuildLights(scene, camera);
+YardBuilder::Yard YardBuilder::Build(engine::Scene& scene, engine::RectTransform& screen,
+                                     engine::RectTransform& buildPanel) {
+    NewCameraController& camera = BuildCamera(scene, screen, buildPanel);
+    BuildLights(scene, camera.GetGameObject());
     BuildGround(scene);
-    return scene.CreateRoot(std::string(VEHICLE_PARENT));
+    return {scene.CreateRoot(std::string(VEHICLE_PARENT)), camera};
 }
 
 }  // namespace tankyard
