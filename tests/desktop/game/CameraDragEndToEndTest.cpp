@@ -33,6 +33,8 @@ constexpr Region TOP_BAR_BELOW_TEXTS{14, 102, 526, 112};
 constexpr Region UNDER_SHOP_PANEL{4, 600, 536, 956};
 // A point of the yard that no widget covers, where a drag lands on the rotate panel.
 constexpr glm::vec2 DRAG_FROM{150, 300};
+// Inside the clicker button, at the right above the shop panel.
+constexpr glm::vec2 CLICKER{428, 470};
 
 // What the window shows, read whole with one request.
 class WindowCapture {
@@ -131,7 +133,8 @@ TEST_F(CameraDragEndToEnd, ADragOnTheYardTurnsTheTankAndLeavesTheHubAndThePanelA
     // The loading overlay dims the hub until the Tiger stands; the clicker's amber shows
     // through once it has lifted.
     ASSERT_TRUE(pixels.WaitFor(
-            270, 460, [](const WindowPixels::Rgb& rgb) { return rgb[0] > 160; }, 60))
+            static_cast<int>(CLICKER.x), static_cast<int>(CLICKER.y),
+            [](const WindowPixels::Rgb& rgb) { return rgb[0] > 160; }, 60))
             << "the loading overlay did not lift:\n"
             << GameOutput();
     const WindowCapture before = AtRest(window);
