@@ -15,7 +15,7 @@
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
-#include "ui/vehicles/CameraBuilder.h"
+#include "ui/camera/CameraBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
 
 namespace tankyard {

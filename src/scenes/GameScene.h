@@ -23,8 +23,8 @@ namespace tankyard {
 //   Ads           ui/ads/AdsPaths.h             the rewarded videos' broker, manager, input
 //                                               blocker and, without an ads service, the
 //                                               stand-in's video
-//   ScreenUtils   ui/vehicles/CameraPaths.h     tells of the screen's orientation changes
-//   Canvas        ui/vehicles/CameraPaths.h     the rotate panel beneath every widget, the
+//   ScreenUtils   ui/camera/CameraPaths.h     tells of the screen's orientation changes
+//   Canvas        ui/camera/CameraPaths.h     the rotate panel beneath every widget, the
 //                                               view button on the hub
 //                 ui/hub/HubPaths.h             the hub and the shop panel, which a landscape
 //                                               screen shows at its right side

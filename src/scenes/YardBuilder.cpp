@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/common/Placement.h"
-#include "ui/vehicles/CameraBuilder.h"
-#include "ui/vehicles/OrbitAngles.h"
+#include "ui/camera/CameraBuilder.h"
+#include "ui/camera/OrbitAngles.h"
 #include "vehicles/GroundGraphics.h"
 #include "vehicles/LightRig.h"
 

@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/vehicles/CameraPaths.h"
-#include "ui/vehicles/NewCameraController.h"
+#include "ui/camera/CameraPaths.h"
+#include "ui/camera/NewCameraController.h"
 
 namespace tankyard {
 

@@ -10,6 +10,7 @@
 #include "numbers/MathUtils.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AudioManager.h"
+#include "ui/camera/NewCameraController.h"
 #include "ui/hub/UIController.h"
 
 namespace tankyard {
@@ -179,6 +180,9 @@ void UIBuildItem::OnBuyButtonClick() {
         AnalyticsEvents::complete_tankName_item_X.Raise(VehicleName(), part.Id());
     } else {
         audioManager_->PlaySound(BUY_SOUND);
+    }
+    if (NewCameraController* camera = NewCameraController::Singleton(GetWorld())) {
+        camera->SetTarget(&part.GetGameObject());
     }
     UpdateItem();
     uiController_->UpdateUI();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "support/ErrorLog.h"
 #include "ui/buildshop/BuildShopPaths.h"
+#include "ui/camera/NewCameraController.h"
 #include "ui/common/UIPartIcon.h"
 
 namespace tankyard {
@@ -47,6 +48,20 @@ TEST_F(UIBuildItemTest, ABuyBuildsTheStagesSpendsTheirPriceAndReportsTheFirstSta
     const std::vector<std::string> events = game.Events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "start_Tiger_item_1"), 1);
     EXPECT_EQ(game.scene.Read("Canvas/Hub/ProductionText"), "3 / sec");
+}
+
+// The camera glides to the part bought, unless the player switched framing off.
+TEST_F(UIBuildItemTest, ABuyFramesThePartUnlessFramingIsOff) {
+    NewCameraController& camera = *NewCameraController::Singleton(game.scene.headless.GetWorld());
+    ASSERT_TRUE(camera.IsInHomeView());
+    ASSERT_TRUE(Buy(1));
+    EXPECT_EQ(camera.TargetObj(), &game.Part(1).GetGameObject());
+
+    camera.SetHomeView(true);
+    camera.SetViewZoomEnabled(false);
+    game.Step(10);
+    ASSERT_TRUE(Buy(1));
+    EXPECT_TRUE(camera.IsInHomeView());
 }
 
 // A price of several stages is the sum of the ones left, and the purchase that reaches the last

@@ -1,4 +1,4 @@
-#include "ui/vehicles/ScreenUtils.h"
+#include "ui/camera/ScreenUtils.h"
 
 namespace tankyard {
 

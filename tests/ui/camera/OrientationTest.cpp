@@ -12,12 +12,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/common/Widgets.h"
-#include "ui/vehicles/CameraBuilder.h"
-#include "ui/vehicles/CameraController.h"
-#include "ui/vehicles/CameraPaths.h"
-#include "ui/vehicles/OrbitAngles.h"
-#include "ui/vehicles/RepositionForOrientation.h"
-#include "ui/vehicles/ScreenUtils.h"
+#include "ui/camera/CameraBuilder.h"
+#include "ui/camera/CameraController.h"
+#include "ui/camera/CameraPaths.h"
+#include "ui/camera/OrbitAngles.h"
+#include "ui/camera/RepositionForOrientation.h"
+#include "ui/camera/ScreenUtils.h"
 
 namespace tankyard {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/PointerEventData.h"
-#include "ui/vehicles/SettingRefusals.h"
+#include "ui/camera/SettingRefusals.h"
 
 namespace tankyard {
 

@@ -1,4 +1,4 @@
-#include "ui/vehicles/NewCameraController.h"
+#include "ui/camera/NewCameraController.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/ViewportRect.h"
 #include "support/ErrorLog.h"
-#include "ui/vehicles/OrbitAngles.h"
+#include "ui/camera/OrbitAngles.h"
 
 namespace tankyard {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/vehicles/NewCameraController.h"
+#include "ui/camera/NewCameraController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "engine/Renderer.h"
 #include "engine/Wiring.h"
 #include "engine/ui/Rect.h"
-#include "ui/vehicles/OrbitAngles.h"
-#include "ui/vehicles/ScreenUtils.h"
+#include "ui/camera/OrbitAngles.h"
+#include "ui/camera/ScreenUtils.h"
 #include "vehicles/MaterialVehiclePart.h"
 
 namespace tankyard {

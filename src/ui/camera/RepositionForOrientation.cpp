@@ -1,8 +1,8 @@
-#include "ui/vehicles/RepositionForOrientation.h"
+#include "ui/camera/RepositionForOrientation.h"
 
 #include "engine/Wiring.h"
 #include "engine/World.h"
-#include "ui/vehicles/ScreenUtils.h"
+#include "ui/camera/ScreenUtils.h"
 
 namespace tankyard {
 

@@ -1,4 +1,4 @@
-#include "ui/vehicles/RotatePanel.h"
+#include "ui/camera/RotatePanel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "CameraWorld.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/ErrorLog.h"
-#include "ui/vehicles/CameraPaths.h"
+#include "ui/camera/CameraPaths.h"
 
 namespace tankyard {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/ViewportRect.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/vehicles/SettingRefusals.h"
+#include "ui/camera/SettingRefusals.h"
 
 namespace tankyard {
 

@@ -1,4 +1,4 @@
-#include "ui/vehicles/CameraController.h"
+#include "ui/camera/CameraController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include "engine/Wiring.h"
 #include "engine/World.h"
-#include "ui/vehicles/OrbitAngles.h"
-#include "ui/vehicles/ScreenUtils.h"
+#include "ui/camera/OrbitAngles.h"
+#include "ui/camera/ScreenUtils.h"
 
 namespace tankyard {
 

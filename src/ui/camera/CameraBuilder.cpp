@@ -1,4 +1,4 @@
-#include "ui/vehicles/CameraBuilder.h"
+#include "ui/camera/CameraBuilder.h"
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
-#include "ui/vehicles/CameraPaths.h"
+#include "ui/camera/CameraPaths.h"
 
 namespace tankyard {
 

@@ -3,11 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "ui/common/Placement.h"
-#include "ui/vehicles/NewCameraController.h"
-#include "ui/vehicles/RepositionForOrientation.h"
-#include "ui/vehicles/RotatePanel.h"
-#include "ui/vehicles/ScreenUtils.h"
-#include "ui/vehicles/UIViewChangeButton.h"
+#include "ui/camera/NewCameraController.h"
+#include "ui/camera/RepositionForOrientation.h"
+#include "ui/camera/RotatePanel.h"
+#include "ui/camera/ScreenUtils.h"
+#include "ui/camera/UIViewChangeButton.h"
 
 namespace tankyard {
 

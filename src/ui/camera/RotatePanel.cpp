@@ -1,4 +1,4 @@
-#include "ui/vehicles/RotatePanel.h"
+#include "ui/camera/RotatePanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "engine/Wiring.h"
 #include "engine/World.h"
-#include "ui/vehicles/NewCameraController.h"
+#include "ui/camera/NewCameraController.h"
 
 namespace tankyard {
 

@@ -1,8 +1,8 @@
-#include "ui/vehicles/UIViewChangeButton.h"
+#include "ui/camera/UIViewChangeButton.h"
 
 #include "engine/Wiring.h"
 #include "engine/ui/Button.h"
-#include "ui/vehicles/NewCameraController.h"
+#include "ui/camera/NewCameraController.h"
 
 namespace tankyard {
 
