@@ -60,6 +60,10 @@ void UIVehicleSelect::OnVehicleDownloaded(const Vehicle& vehicleTemplate) {
                         "the upgrade shop: build the window with VehicleSelectBuilder")) {
         upgradeShop_->SetVehicle(*vehicle);
     }
+    if (engine::IsWired(*this, tutorial_.Get(),
+                        "the tutorial: build the window with VehicleSelectBuilder")) {
+        tutorial_->CheckTutorialStart();
+    }
 }
 
 void UIVehicleSelect::OnVehicleDownloadProgress(float progress) {

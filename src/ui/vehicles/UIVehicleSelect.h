@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "ui/buildshop/UIBuildShop.h"
+#include "ui/tutorial/UITutorial.h"
 #include "ui/upgradeshop/UIUpgradeShop.h"
 #include "vehicles/Vehicle.h"
 
@@ -37,6 +38,8 @@ public:
     void SetBuildShop(UIBuildShop* shop) { buildShop_ = shop; }
     // The shop that sells the placed vehicle's part upgrades.
     void SetUpgradeShop(UIUpgradeShop* shop) { upgradeShop_ = shop; }
+    // The tutorial, told after every vehicle load.
+    void SetTutorial(UITutorial* tutorial) { tutorial_ = tutorial; }
 
 protected:
     void Start() override;
@@ -54,6 +57,7 @@ private:
     UIPopup* popup_ = nullptr;
     engine::ObjectRef<UIBuildShop> buildShop_;
     engine::ObjectRef<UIUpgradeShop> upgradeShop_;
+    engine::ObjectRef<UITutorial> tutorial_;
     bool vehiclePlaced_ = false;
 };
 

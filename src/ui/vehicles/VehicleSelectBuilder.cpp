@@ -7,12 +7,14 @@
 namespace tankyard {
 
 void VehicleSelectBuilder::Build(engine::Scene& scene, engine::GameObject& vehicleParent,
-                                 UIBuildShop& buildShop, UIUpgradeShop& upgradeShop) {
+                                 UIBuildShop& buildShop, UIUpgradeShop& upgradeShop,
+                                 UITutorial& tutorial) {
     engine::GameObject& window = scene.CreateRoot(std::string(PANEL)).CreateChild("VehicleSelect");
     window.SetActive(false);
     auto& select = window.AddComponent<UIVehicleSelect>(vehicleParent);
     select.SetBuildShop(&buildShop);
     select.SetUpgradeShop(&upgradeShop);
+    select.SetTutorial(&tutorial);
 }
 
 }  // namespace tankyard

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "ui/buildshop/UIBuildShop.h"
+#include "ui/tutorial/UITutorial.h"
 #include "ui/upgradeshop/UIUpgradeShop.h"
 
 namespace tankyard {
@@ -26,7 +27,7 @@ public:
     // `vehicleParent` is where the window places the vehicle, and `buildShop` and `upgradeShop`
     // the shops it shows the vehicle's parts in; all must live as long as the scene.
     static void Build(engine::Scene& scene, engine::GameObject& vehicleParent,
-                      UIBuildShop& buildShop, UIUpgradeShop& upgradeShop);
+                      UIBuildShop& buildShop, UIUpgradeShop& upgradeShop, UITutorial& tutorial);
 };
 
 }  // namespace tankyard

@@ -40,6 +40,14 @@ protected:
         return path;
     }
 
+    // A save that holds only the tutorial's end, as a player who quit right after it has.
+    void FinishTheTutorial() const {
+        std::filesystem::create_directories(DataDir());
+        engine::SqlitePreferenceStore save(SavePath());
+        save.Set("TUTORIAL_STEP", "4");
+        save.Flush();
+    }
+
     std::filesystem::path DataDir() const { return folder.Path() / "data"; }
     std::filesystem::path SavePath() const { return DataDir() / "prefs.sqlite3"; }
 
@@ -82,8 +90,11 @@ TEST_F(ScriptedGame, BuildShopBuysTransmissionStagesUntilTheEngineOpens) {
 }
 
 // The stand-in videos always load here, so that the video step is reached by the script alone.
+// The player has been through the tutorial, which would otherwise keep the special rows hidden
+// while it points at the first upgrade.
 TEST_F(ScriptedGame, UpgradesTheClickerAPartAndBothOfflineLimitsOfANewGame) {
     std::ofstream(folder.Path() / "settings.json") << R"({"ads_fill": "always"})";
+    FinishTheTutorial();
     const ProgramRun run = Play(ExampleScript("upgrades.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out,
