@@ -1,6 +1,9 @@
 #include "ui/tutorial/UIButtonTutorialStep.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/World.h"
 
 namespace tankyard {
@@ -60,6 +63,21 @@ void UIButtonTutorialStep::FollowTarget() {
     pointer->SetPivot({0, 1});
     pointer->SetAnchoredPosition({rect.x, -rect.y});
     pointer->SetSizeDelta({rect.width, rect.height});
+    KeepHintOnScreen(rect);
+}
+
+// The hint is centred over the control unless that would cut it off at a side of the screen.
+void UIButtonTutorialStep::KeepHintOnScreen(const engine::Rect& target) {
+    engine::RectTransform* hint = hint_.Get();
+    if (hint == nullptr) {
+        return;
+    }
+    constexpr float EDGE = 8;
+    const float width = hint->SizeDelta().x;
+    const auto screenWidth = static_cast<float>(GetWorld().GetScreen().Width());
+    const float centered = target.x + target.width / 2 - width / 2;
+    const float left = std::clamp(centered, EDGE, std::max(EDGE, screenWidth - EDGE - width));
+    hint->SetAnchoredPosition({left - centered, hint->AnchoredPosition().y});
 }
 
 }  // namespace tankyard

@@ -18,6 +18,8 @@ class UIButtonTutorialStep : public UITutorialStep {
 public:
     // Set by the builder: the widget the pointer graphics are laid over the control with.
     void SetPointer(engine::RectTransform* pointer) { pointer_ = pointer; }
+    // The hint above the pointer, a child of it, kept on the screen.
+    void SetHint(engine::RectTransform* hint) { hint_ = hint; }
     // The control of a step whose target is set in the scene.
     void SetButton(engine::Button* button) { button_ = button; }
 
@@ -40,11 +42,13 @@ protected:
 private:
     void Bind(engine::Button* button);
     void FollowTarget();
+    void KeepHintOnScreen(const engine::Rect& target);
 
     engine::ObjectRef<engine::Button> button_;
     engine::ObjectRef<engine::Button> bound_;
     engine::Subscription click_;
     engine::ObjectRef<engine::RectTransform> pointer_;
+    engine::ObjectRef<engine::RectTransform> hint_;
 };
 
 }  // namespace tankyard
