@@ -1,7 +1,6 @@
 #include "scenes/GameScene.h"
 
 #include <string>
-#include <string_view>
 
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
@@ -11,7 +10,6 @@
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
-#include "ui/hub/HubPaths.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
@@ -27,23 +25,6 @@ engine::RectTransform& RectOf(engine::GameObject& widget) {
     return *widget.GetComponent<engine::RectTransform>();
 }
 
-// A landscape screen is too short for the shop panel at the bottom: it stands at the right
-// side, full height, and the hub keeps to the view left of it, its clicker back at the bottom.
-void PlaceForLandscape(engine::GameObject& hub, engine::GameObject& shopPanel) {
-    PlaceInLandscape(shopPanel, {.anchorMin = {1, 0},
-                                 .anchorMax = {1, 1},
-                                 .pivot = {1, 0.5f},
-                                 .size = {LANDSCAPE_BUILD_PANEL_WIDTH, 0}});
-    PlaceInLandscape(hub, {.anchorMin = {0, 0},
-                           .anchorMax = {1, 1},
-                           .pivot = {0, 0.5f},
-                           .size = {-LANDSCAPE_BUILD_PANEL_WIDTH, 0}});
-    const std::string_view clicker = HubPaths::CLICKER_BUTTON.substr(HubPaths::HUB.size() + 1);
-    if (engine::GameObject* button = hub.Find(clicker)) {
-        PlaceInLandscape(*button, Pin(Anchor::BOTTOM, {0, 32}, {300, 96}));
-    }
-}
-
 void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services.preferences, services.damagedSaveBackup);
     AudioManager& audio = BuildAudio(scene);
@@ -54,7 +35,6 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildRotatePanel(canvas);
     engine::GameObject& hub = BuildHub(canvas);
     const ShopPanel panel = BuildShopPanel(canvas);
-    PlaceForLandscape(hub, panel.panel);
     UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
     UIUpgradeShop& upgradeShop = BuildUpgradeShop(panel.upgradePage, panel.upgradeTab);
     BuildSettings(canvas, hub, audio);
