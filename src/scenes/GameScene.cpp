@@ -7,6 +7,7 @@
 #include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
 #include "ui/buildshop/BuildShopBuilder.h"
+#include "ui/camera/CameraBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
@@ -14,7 +15,6 @@
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
-#include "ui/camera/CameraBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
 
 namespace tankyard {
@@ -37,16 +37,15 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     const ShopPanel panel = BuildShopPanel(canvas);
     UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
     UIUpgradeShop& upgradeShop = BuildUpgradeShop(panel.upgradePage, panel.upgradeTab);
-    BuildSettings(canvas, hub, audio);
+    engine::Button& settings = BuildSettings(canvas, hub, audio);
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
-    UITutorial& tutorial =
-            BuildTutorial(canvas, {.buildShop = buildShop,
-                                   .upgradeShop = upgradeShop,
-                                   .hub = *hub.GetComponent<UIController>(),
-                                   .lastStep = *hub.Find("SettingsButton")->GetComponent<engine::Button>(),
-                                   .hidden = {}});
+    UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
+                                                  .upgradeShop = upgradeShop,
+                                                  .hub = *hub.GetComponent<UIController>(),
+                                                  .lastStep = settings,
+                                                  .hidden = {}});
     VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
 }
 
