@@ -2,6 +2,8 @@
 
 #include "economy/EconomySaveKeys.h"
 #include "services/AudioSaveKeys.h"
+#include "ui/boosts/BoostsSaveKeys.h"
+#include "ui/timewarp/TimeWarpSaveKeys.h"
 #include "vehicles/VehicleSaveKeys.h"
 
 namespace tankyard {
@@ -14,6 +16,8 @@ SaveKeyRegistry MakeRegistry() {
     EconomySaveKeys::Register(keys);
     VehicleSaveKeys::Register(keys);
     AudioSaveKeys::Register(keys);
+    BoostsSaveKeys::Register(keys);
+    TimeWarpSaveKeys::Register(keys);
     return keys;
 }
 

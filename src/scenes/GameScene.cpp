@@ -6,12 +6,14 @@
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
+#include "ui/boosts/BoostsBuilder.h"
 #include "ui/buildshop/BuildShopBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
+#include "ui/timewarp/TimeWarpBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
 
 namespace tankyard {
@@ -29,6 +31,8 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
     BuildSettings(canvas, hub, audio);
     BuildClickerUpgradeWindow(canvas, hub);
+    BuildBoosts(canvas, hub);
+    BuildTimeWarp(canvas, hub);
     BuildClickerMiniGame(canvas);
     VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene), buildShop);
 }
