@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "economy/CrystalsController.h"
 #include "economy/ProductionBoostController.h"
@@ -81,10 +82,16 @@ void UIBoostButton::ShowBoost() {
 
 void UIBoostButton::SetBoostMultiplier(const Decimal& multiplier) {
     boostMultiplier_ = multiplier;
-    if (wired_) {
-        iconSelector_->SelectIcon(multiplier);
-        multiplierText_->SetText("x" + multiplier.ToString());
+    if (!wired_) {
+        return;
     }
+    if (UIBoostIconSelector* selector = iconSelector_.Get()) {
+        selector->SelectIcon(multiplier);
+    }
+    // Appended piece by piece: GCC 12 at -O3 takes "x" + std::string&& for overlapping copies.
+    std::string text = "x";
+    text += multiplier.ToString();
+    multiplierText_->SetText(std::move(text));
 }
 
 void UIBoostButton::SetBoostDuration(Duration duration) {
@@ -116,7 +123,9 @@ void UIBoostButton::SetUsable(bool usable) {
     }
     enabledRoot_->SetActive(usable);
     disabledRoot_->SetActive(!usable);
-    if (engine::Image* icon = iconSelector_->Icon()) {
+    // The icons are the flying icons' target, which the panel copes without; so does the tint.
+    engine::Image* icon = iconSelector_ ? iconSelector_->Icon() : nullptr;
+    if (icon != nullptr) {
         icon->SetColor(usable ? USABLE_TINT : UNUSABLE_TINT);
     }
 }
