@@ -26,19 +26,16 @@ using engine::GameObject;
 // A boost button is opaque, a shade lighter than the window's panel; the unusable look is grey.
 constexpr engine::Color USABLE_COLOR{0.20f, 0.23f, 0.18f, 1.0f};
 constexpr engine::Color UNUSABLE_COLOR{0.17f, 0.17f, 0.17f, 1.0f};
-// The icons are white, so that the button's tint shows on them; the multiplier's colour is in
-// their text.
-constexpr engine::Color ICON_COLOR = engine::Color::White();
-
+// Each multiplier's icon in a colour of its own, which the button's tint darkens when unusable.
 struct IconLook {
     int multiplier;
-    engine::Color textColor;
+    engine::Color color;
 };
 constexpr IconLook ICON_LOOKS[] = {
-        {2, {0.24f, 0.52f, 0.12f, 1.0f}},
-        {4, {0.12f, 0.40f, 0.66f, 1.0f}},
-        {6, {0.48f, 0.20f, 0.62f, 1.0f}},
-        {8, {0.72f, 0.24f, 0.10f, 1.0f}},
+        {2, {0.36f, 0.66f, 0.24f, 1.0f}},
+        {4, {0.22f, 0.52f, 0.82f, 1.0f}},
+        {6, {0.60f, 0.34f, 0.78f, 1.0f}},
+        {8, {0.86f, 0.38f, 0.20f, 1.0f}},
 };
 
 constexpr int BUTTON_COUNT = static_cast<int>(BoostsPaths::BOOST_BUTTONS.size());
@@ -47,8 +44,21 @@ constexpr glm::vec2 CELL_SIZE{235, 130};
 constexpr glm::vec2 CELL_CORNERS[BUTTON_COUNT] = {
         Anchor::TOP_LEFT, Anchor::TOP_RIGHT, Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT};
 
+// Appended piece by piece: GCC 12 at -O3 takes "x" + std::string&& for overlapping copies.
+std::string Prefixed(char prefix, int multiplier) {
+    std::string name(1, prefix);
+    name += std::to_string(multiplier);
+    return name;
+}
+
+// "x2", as the buttons show a multiplier.
 std::string MultiplierName(int multiplier) {
-    return "x" + std::to_string(multiplier);
+    return Prefixed('x', multiplier);
+}
+
+// "X2", the name of the multiplier's icon below a button's icons.
+std::string IconName(int multiplier) {
+    return Prefixed('X', multiplier);
 }
 
 // The last segment of a published path.
@@ -90,10 +100,8 @@ void BuildIcons(GameObject& cell, UIBoostButton& button) {
     auto& selector = icons.AddComponent<UIBoostIconSelector>();
     std::vector<UIBoostIconSelector::IconContainer> containers;
     for (const IconLook& look : ICON_LOOKS) {
-        GameObject& icon = Panel(icons, "X" + std::to_string(look.multiplier), Stretch(),
-                                 ICON_COLOR);
-        Label(icon, "Text", Stretch(), MultiplierName(look.multiplier),
-              {.fontSize = 26, .color = look.textColor});
+        GameObject& icon = Panel(icons, IconName(look.multiplier), Stretch(), look.color);
+        Label(icon, "Text", Stretch(), MultiplierName(look.multiplier), {.fontSize = 26});
         containers.push_back({look.multiplier, icon.GetComponent<engine::Image>()});
     }
     selector.SetIcons(std::move(containers));

@@ -8,7 +8,6 @@
 #include "economy/ProductionBoostController.h"
 #include "engine/Wiring.h"
 #include "engine/World.h"
-#include "engine/ui/Image.h"
 #include "numbers/MathUtils.h"
 #include "services/AnalyticsEvents.h"
 #include "services/AudioManager.h"
@@ -124,9 +123,8 @@ void UIBoostButton::SetUsable(bool usable) {
     enabledRoot_->SetActive(usable);
     disabledRoot_->SetActive(!usable);
     // The icons are the flying icons' target, which the panel copes without; so does the tint.
-    engine::Image* icon = iconSelector_ ? iconSelector_->Icon() : nullptr;
-    if (icon != nullptr) {
-        icon->SetColor(usable ? USABLE_TINT : UNUSABLE_TINT);
+    if (UIBoostIconSelector* selector = iconSelector_.Get()) {
+        selector->SetIconTint(usable ? USABLE_TINT : UNUSABLE_TINT);
     }
 }
 

@@ -26,6 +26,11 @@ using testing::BoostsGame;
 constexpr engine::Color WHITE{1, 1, 1, 1};
 constexpr engine::Color GREY{0.5f, 0.5f, 0.5f, 1};
 
+// The x2 icon's own colour, as on a button whose icon it is not and which never tints it.
+engine::Color OwnX2Color(BoostsGame& game) {
+    return game.automation.FindWidget<engine::Image>(BoostButtonPath(1, "Icons/X2")).GetColor();
+}
+
 std::string Path(std::size_t button, std::string_view below) {
     return BoostButtonPath(button, below);
 }
@@ -55,7 +60,7 @@ TEST(UIBoostButton, ShowsTheStockThePriceAndWhetherItCanBeUsed) {
         // The buy button's price, or none when it is hidden.
         std::optional<std::string> price;
         bool usableLook;
-        // The tint of the x2 icon; the others are never tinted.
+        // The tint on the x2 icon's own colour; the others are never tinted.
         std::optional<engine::Color> iconTint;
         const char* multiplier;
         const char* duration;
@@ -95,7 +100,7 @@ TEST(UIBoostButton, ShowsTheStockThePriceAndWhetherItCanBeUsed) {
             EXPECT_EQ(game.automation
                               .FindWidget<engine::Image>(Path(c.button, "Icons/X2"))
                               .GetColor(),
-                      *c.iconTint);
+                      OwnX2Color(game) * *c.iconTint);
         }
         const bool runs = c.multiplier == nullptr;
         EXPECT_EQ(game.IsShown(Path(c.button, BoostButtonPaths::MULTIPLIER_TEXT)), !runs);
