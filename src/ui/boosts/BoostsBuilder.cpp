@@ -41,8 +41,8 @@ constexpr IconLook ICON_LOOKS[] = {
 constexpr int BUTTON_COUNT = static_cast<int>(BoostsPaths::BOOST_BUTTONS.size());
 constexpr glm::vec2 CELL_SIZE{235, 130};
 // The buttons in two rows of two, in the inventory's order.
-constexpr glm::vec2 CELL_CORNERS[BUTTON_COUNT] = {
-        Anchor::TOP_LEFT, Anchor::TOP_RIGHT, Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT};
+constexpr glm::vec2 CELL_CORNERS[BUTTON_COUNT] = {Anchor::TOP_LEFT, Anchor::TOP_RIGHT,
+                                                  Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT};
 
 // Appended piece by piece: GCC 12 at -O3 takes "x" + std::string&& for overlapping copies.
 std::string Prefixed(char prefix, int multiplier) {
@@ -73,14 +73,14 @@ CaptionedButton PriceButton(GameObject& parent, std::string name, const Placemen
     price->SetAnchors({0, 0}, {0.45f, 1});
     button.caption.SetAlignment(Alignment::MiddleRight);
     Label(button.button.GetGameObject(), "Unit",
-          {.anchorMin = {0.5f, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}},
-          "crystals", {.fontSize = 16, .alignment = Alignment::MiddleLeft});
+          {.anchorMin = {0.5f, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f}}, "crystals",
+          {.fontSize = 16, .alignment = Alignment::MiddleLeft});
     return button;
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    GameObject& notice = Panel(window, NameOf(BoostsPaths::CRYSTALS_SHORT), Stretch(),
-                               UIPalette::DIM);
+    GameObject& notice =
+            Panel(window, NameOf(BoostsPaths::CRYSTALS_SHORT), Stretch(), UIPalette::DIM);
     GameObject& panel =
             Panel(notice, "Panel", Pin(Anchor::CENTER, {0, 0}, {380, 200}), UIPalette::PANEL);
     Label(panel, "Message", Pin(Anchor::TOP, {0, -24}, {340, 90}),
@@ -114,19 +114,18 @@ void BuildBoostTexts(GameObject& cell, UIBoostButton& button) {
     button.SetCountRoot(&count);
     button.SetCountText(&Label(count, "CountText", Stretch(), "0", {.fontSize = 18}));
     const TextStyle left{.fontSize = 20, .alignment = Alignment::MiddleLeft};
-    button.SetMultiplierText(&Label(cell, std::string(BoostButtonPaths::MULTIPLIER_TEXT),
-                                    Pin(Anchor::TOP_LEFT, {84, -10}, {140, 30}), "",
-                                    {.fontSize = 28,
-                                     .alignment = Alignment::MiddleLeft,
-                                     .color = UIPalette::ACCENT}));
+    button.SetMultiplierText(&Label(
+            cell, std::string(BoostButtonPaths::MULTIPLIER_TEXT),
+            Pin(Anchor::TOP_LEFT, {84, -10}, {140, 30}), "",
+            {.fontSize = 28, .alignment = Alignment::MiddleLeft, .color = UIPalette::ACCENT}));
     button.SetDurationText(&Label(cell, std::string(BoostButtonPaths::DURATION_TEXT),
                                   Pin(Anchor::TOP_LEFT, {84, -42}, {140, 24}), "", left));
-    button.SetTimeLeftText(&Label(cell, std::string(BoostButtonPaths::TIME_LEFT_TEXT),
-                                  Pin(Anchor::TOP_LEFT, {84, -10}, {140, 30}), "",
-                                  {.fontSize = 24,
-                                   .alignment = Alignment::MiddleLeft,
-                                   .color = UIPalette::INCOME}));
-    button.SetTimeLeftProgress(&ProgressBarWidget(cell, std::string(BoostButtonPaths::TIME_LEFT_BAR),
+    button.SetTimeLeftText(&Label(
+            cell, std::string(BoostButtonPaths::TIME_LEFT_TEXT),
+            Pin(Anchor::TOP_LEFT, {84, -10}, {140, 30}), "",
+            {.fontSize = 24, .alignment = Alignment::MiddleLeft, .color = UIPalette::INCOME}));
+    button.SetTimeLeftProgress(&ProgressBarWidget(cell,
+                                                  std::string(BoostButtonPaths::TIME_LEFT_BAR),
                                                   Pin(Anchor::TOP_LEFT, {84, -46}, {136, 14})));
 }
 
@@ -207,18 +206,18 @@ GameObject& BuildWindow(GameObject& root, UIProductionBoost& boosts) {
     GameObject& crystalsShort = BuildCrystalsShortNotice(window);
     BuildBoostButtons(panel, boosts, crystalsShort);
     BuildFreeBoost(panel, boosts);
-    const CaptionedButton close = LabelledButton(panel, NameOf(BoostsPaths::CLOSE_BUTTON),
-                                                 Pin(Anchor::BOTTOM, {0, 12}, {180, 48}),
-                                                 "Close", 24);
+    const CaptionedButton close =
+            LabelledButton(panel, NameOf(BoostsPaths::CLOSE_BUTTON),
+                           Pin(Anchor::BOTTOM, {0, 12}, {180, 48}), "Close", 24);
     boosts.Listen(close.button.onClick, &UIProductionBoost::CloseBoostWindow);
     window.SetActive(false);
     return window;
 }
 
 void BuildHubButton(GameObject& hub, UIProductionBoost& boosts) {
-    const CaptionedButton open = LabelledButton(hub, NameOf(BoostsPaths::OPEN_BUTTON),
-                                                Pin(Anchor::TOP_LEFT, {10, -172}, {120, 40}),
-                                                "Boosts", 18);
+    const CaptionedButton open =
+            LabelledButton(hub, NameOf(BoostsPaths::OPEN_BUTTON),
+                           Pin(Anchor::TOP_LEFT, {10, -172}, {120, 40}), "Boosts", 18);
     boosts.Listen(open.button.onClick, &UIProductionBoost::OpenBoostWindow);
     GameObject& sign = Panel(open.button.GetGameObject(), NameOf(BoostsPaths::GIVEAWAY_SIGN),
                              Pin(Anchor::TOP_RIGHT, {8, 8}, {22, 22}), UIPalette::ACCENT);

@@ -18,7 +18,8 @@ struct BoostsPaths {
     // Inactive until opened.
     static constexpr std::string_view WINDOW = "Canvas/BoostPanel/Window";
     // The time left of the boost that ends last, "4m 59s"; active while a timed boost runs.
-    static constexpr std::string_view TIME_LEFT_TEXT = "Canvas/BoostPanel/Window/Panel/TimeLeftText";
+    static constexpr std::string_view TIME_LEFT_TEXT =
+            "Canvas/BoostPanel/Window/Panel/TimeLeftText";
     // A ProgressBar of that time in minutes; hidden when the boost has no total duration.
     static constexpr std::string_view TIME_LEFT_BAR = "Canvas/BoostPanel/Window/Panel/TimeLeftBar";
     // UIBoostButton, one per inventory boost in the inventory's order: x2, x4, x6, x8.

@@ -129,7 +129,8 @@ void UIBoostButton::SetUsable(bool usable) {
 }
 
 bool UIBoostButton::HasUnusableLook() const {
-    return boost_ != nullptr && boost_->BoostMultiplier() <= Decimal(MAX_MULTIPLIER_WITH_UNUSABLE_LOOK);
+    return boost_ != nullptr &&
+           boost_->BoostMultiplier() <= Decimal(MAX_MULTIPLIER_WITH_UNUSABLE_LOOK);
 }
 
 void UIBoostButton::Update() {

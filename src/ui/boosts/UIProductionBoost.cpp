@@ -58,18 +58,17 @@ void UIProductionBoost::Start() {
 bool UIProductionBoost::IsWiredUp() const {
     using engine::IsWired;
     constexpr const char* BUILD = ": build the boost panel with BuildBoosts";
-    bool wired =
-            IsWired(*this, watchAdButton_.Get(), std::string("the video button") + BUILD) &&
-            IsWired(*this, freeBoostDescription_.Get(),
-                    std::string("the free boost's description") + BUILD) &&
-            IsWired(*this, freeBoostGiveawayButton_.Get(),
-                    std::string("the giveaway button") + BUILD) &&
-            IsWired(*this, boostIconSource_.Get(), std::string("the icon source") + BUILD) &&
-            IsWired(*this, freeBoostGiveawaySign_.Get(),
-                    std::string("the giveaway sign") + BUILD) &&
-            IsWired(*this, boostRoot_.Get(), std::string("the panel window") + BUILD) &&
-            IsWired(*this, timeLeftText_.Get(), std::string("the time left text") + BUILD) &&
-            IsWired(*this, timeLeftProgress_.Get(), std::string("the time left bar") + BUILD);
+    bool wired = IsWired(*this, watchAdButton_.Get(), std::string("the video button") + BUILD) &&
+                 IsWired(*this, freeBoostDescription_.Get(),
+                         std::string("the free boost's description") + BUILD) &&
+                 IsWired(*this, freeBoostGiveawayButton_.Get(),
+                         std::string("the giveaway button") + BUILD) &&
+                 IsWired(*this, boostIconSource_.Get(), std::string("the icon source") + BUILD) &&
+                 IsWired(*this, freeBoostGiveawaySign_.Get(),
+                         std::string("the giveaway sign") + BUILD) &&
+                 IsWired(*this, boostRoot_.Get(), std::string("the panel window") + BUILD) &&
+                 IsWired(*this, timeLeftText_.Get(), std::string("the time left text") + BUILD) &&
+                 IsWired(*this, timeLeftProgress_.Get(), std::string("the time left bar") + BUILD);
     for (const auto& button : boostButtons_) {
         wired = wired && IsWired(*this, button.Get(), std::string("a boost button") + BUILD);
     }
@@ -198,7 +197,8 @@ engine::GameObject* UIProductionBoost::FlightTarget() const {
     if (boostButtons_.empty() || !boostButtons_.front()) {
         return nullptr;
     }
-    engine::GameObject* icons = boostButtons_.front()->GetGameObject().Find(BoostButtonPaths::ICONS);
+    engine::GameObject* icons =
+            boostButtons_.front()->GetGameObject().Find(BoostButtonPaths::ICONS);
     return icons != nullptr && !icons->IsDestroyRequested() ? icons : nullptr;
 }
 

@@ -187,9 +187,9 @@ UITimeWarpReceiveWindow& BuildReceiveWindow(GameObject& canvas) {
 }
 
 void BuildHubButton(GameObject& hub, UITimeWarp& warp) {
-    const CaptionedButton open = LabelledButton(hub, NameOf(TimeWarpPaths::OPEN_BUTTON),
-                                                Pin(Anchor::TOP_RIGHT, {-10, -172}, {120, 40}),
-                                                "Warp", 18);
+    const CaptionedButton open =
+            LabelledButton(hub, NameOf(TimeWarpPaths::OPEN_BUTTON),
+                           Pin(Anchor::TOP_RIGHT, {-10, -172}, {120, 40}), "Warp", 18);
     warp.Listen(open.button.onClick, &UITimeWarp::OpenTimeWarpWindow);
     GameObject& sign = Panel(open.button.GetGameObject(), NameOf(TimeWarpPaths::GIVEAWAY_SIGN),
                              Pin(Anchor::TOP_LEFT, {-8, 8}, {22, 22}), UIPalette::ACCENT);

@@ -38,7 +38,8 @@ bool UIBuyTimeWarpButton::IsWiredUp() const {
            IsWired(*this, receiveText_.Get(),
                    "the amount text: build the window with BuildTimeWarp") &&
            IsWired(*this, costText_.Get(), "the cost text: build the window with BuildTimeWarp") &&
-           IsWired(*this, buyButton_.Get(), "the buy button: build the window with BuildTimeWarp") &&
+           IsWired(*this, buyButton_.Get(),
+                   "the buy button: build the window with BuildTimeWarp") &&
            IsWired(*this, receiveWindow_.Get(),
                    "the receive window: build the window with BuildTimeWarp") &&
            IsWired(*this, shopWindow_.Get(),

@@ -38,8 +38,7 @@ public:
     static constexpr double FRAME_SECONDS = 0.1;
     static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
 
-    explicit BoostsGame(const Save& saved = {},
-                        int screenWidth = 540, int screenHeight = 960)
+    explicit BoostsGame(const Save& saved = {}, int screenWidth = 540, int screenHeight = 960)
         : scene(Filled(store, saved), backup, screenWidth, screenHeight),
           automation(scene.ui, [this] { Step(); }) {}
 

@@ -13,9 +13,10 @@ TEST(EasingCurve, LeavesAndReachesItsKeysSlowlyAndStaysAtThemOutside) {
         float time;
         float value;
     } cases[] = {
-            {-1.0f, 0.0f}, {0.0f, 0.0f},     {0.1f, 0.028f}, {0.5f, 0.5f},
-            {0.9f, 0.972f}, {1.0f, 1.0f},    {2.5f, 1.0f},
-            {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+            {-1.0f, 0.0f},  {0.0f, 0.0f},
+            {0.1f, 0.028f}, {0.5f, 0.5f},
+            {0.9f, 0.972f}, {1.0f, 1.0f},
+            {2.5f, 1.0f},   {std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);

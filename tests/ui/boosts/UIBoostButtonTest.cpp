@@ -97,8 +97,7 @@ TEST(UIBoostButton, ShowsTheStockThePriceAndWhetherItCanBeUsed) {
         EXPECT_EQ(game.IsShown(Path(c.button, BoostButtonPaths::USABLE_LOOK)), c.usableLook);
         EXPECT_NE(game.IsShown(Path(c.button, BoostButtonPaths::UNUSABLE_LOOK)), c.usableLook);
         if (c.iconTint) {
-            EXPECT_EQ(game.automation
-                              .FindWidget<engine::Image>(Path(c.button, "Icons/X2"))
+            EXPECT_EQ(game.automation.FindWidget<engine::Image>(Path(c.button, "Icons/X2"))
                               .GetColor(),
                       OwnX2Color(game) * *c.iconTint);
         }
@@ -153,7 +152,8 @@ TEST(UIBoostButton, UsingOneStartsTheBoostAndTheNextExtendsIt) {
 TEST(UIBoostButton, TwoTapsInOneFrameWithOneInStockUseOne) {
     BoostsGame game(BoostsGame::Save{{"AVAILABLE_BOOSTS", "1:0;2:1;3:0;4:0"}});
     game.OpenPanel();
-    const Timestamp tap = Timestamp::FromTicks(game.NowTicks()) + Duration(std::chrono::seconds(1)) / 10;
+    const Timestamp tap =
+            Timestamp::FromTicks(game.NowTicks()) + Duration(std::chrono::seconds(1)) / 10;
     game.DoubleTapInOneFrame(Path(1, BoostButtonPaths::USE_BUTTON));
     EXPECT_EQ(game.Inventory(1).Count(), 0);
     EXPECT_EQ(Expiration(game, 2), tap + minutes(4));
@@ -254,8 +254,8 @@ TEST(UIBoostButton, ARunningBoostCountsDownInSeconds) {
             game.Tap(Path(1, BoostButtonPaths::USE_BUTTON));
         }
         EXPECT_EQ(game.Read(Path(1, BoostButtonPaths::TIME_LEFT_TEXT)), c.text);
-        const auto& bar =
-                game.automation.FindWidget<engine::ProgressBar>(Path(1, BoostButtonPaths::TIME_LEFT_BAR));
+        const auto& bar = game.automation.FindWidget<engine::ProgressBar>(
+                Path(1, BoostButtonPaths::TIME_LEFT_BAR));
         EXPECT_TRUE(game.IsShown(Path(1, BoostButtonPaths::TIME_LEFT_BAR)));
         EXPECT_FLOAT_EQ(bar.MaxValue(), c.barMax);
         EXPECT_FLOAT_EQ(bar.Value(), c.barValue);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/ads/AdsPaths.h"
 #include "ui/boosts/BoostIconAnimation.h"
 #include "ui/boosts/BoostsGame.h"
@@ -145,16 +145,19 @@ TEST(UIProductionBoost, EveryVideoWatchedToTheEndAddsAFreeBoost) {
 TEST(UIProductionBoost, EachFreeBoostSendsAFreshIconThatArrivesAndGoes) {
     BoostsGame game;
     game.OpenPanel();
-    const std::size_t objectsBefore = game.scene.headless.GetWorld()
-                                              .FindObjectsOfType<engine::RectTransform>(engine::IncludeInactive::Yes)
-                                              .size();
+    const std::size_t objectsBefore =
+            game.scene.headless.GetWorld()
+                    .FindObjectsOfType<engine::RectTransform>(engine::IncludeInactive::Yes)
+                    .size();
     game.Tap(BoostsPaths::GIVEAWAY_BUTTON);
     game.Panel().OnAdWatched();
     const std::vector<engine::GameObject*> icons = FlyingIcons(game);
     ASSERT_EQ(icons.size(), 2u);
-    const glm::vec3 source = game.automation.Find(BoostsPaths::ICON_SOURCE).GetTransform().Position();
-    const glm::vec3 target =
-            game.automation.Find(BoostButtonPath(0, BoostButtonPaths::ICONS)).GetTransform().Position();
+    const glm::vec3 source =
+            game.automation.Find(BoostsPaths::ICON_SOURCE).GetTransform().Position();
+    const glm::vec3 target = game.automation.Find(BoostButtonPath(0, BoostButtonPaths::ICONS))
+                                     .GetTransform()
+                                     .Position();
     for (engine::GameObject* icon : icons) {
         EXPECT_EQ(icon->ChildCount(), 0u);
         EXPECT_NE(icon->GetComponent<engine::Image>(), nullptr);
@@ -167,18 +170,21 @@ TEST(UIProductionBoost, EachFreeBoostSendsAFreshIconThatArrivesAndGoes) {
     // The tap's frame moved the first icon already; the second was sent between frames.
     game.Step(4);
     const glm::vec3 halfway = icons[0]->GetTransform().Position();
-    EXPECT_NEAR(halfway.x, (source.x + target.x) / 2, 1.0f) << "eased in and out, halfway at half time";
+    EXPECT_NEAR(halfway.x, (source.x + target.x) / 2, 1.0f)
+            << "eased in and out, halfway at half time";
     EXPECT_NEAR(halfway.y, (source.y + target.y) / 2, 1.0f);
     game.Step(7);
     EXPECT_TRUE(FlyingIcons(game).empty());
     EXPECT_EQ(game.Inventory(0).Count(), 2);
-    EXPECT_EQ(game.scene.headless.GetWorld().FindObjectsOfType<engine::RectTransform>(engine::IncludeInactive::Yes).size(),
+    EXPECT_EQ(game.scene.headless.GetWorld()
+                      .FindObjectsOfType<engine::RectTransform>(engine::IncludeInactive::Yes)
+                      .size(),
               objectsBefore);
 }
 
 TEST(UIProductionBoost, AFlightTimeThatIsNoPositiveNumberLandsTheIconAtOnce) {
-    for (const float flightTime :
-         {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (const float flightTime : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(),
+                                   std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(flightTime);
         BoostsGame game;
         game.OpenPanel();
@@ -220,7 +226,10 @@ TEST(UIProductionBoost, TheCountdownShowsTheBoostThatEndsLastInFractionalMinutes
             {"none", {}, std::nullopt, std::nullopt, 0},
             {"the free boost", {{1, 2, minutes(5), minutes(5)}}, "5m", 5.0f, 5.0f},
             {"a wheel boost", {{2, 4, seconds(30), seconds(30)}}, "30s", 0.5f, 0.5f},
-            {"a boost without a total", {{3, 6, std::nullopt, seconds(90)}}, "1m 30s", std::nullopt,
+            {"a boost without a total",
+             {{3, 6, std::nullopt, seconds(90)}},
+             "1m 30s",
+             std::nullopt,
              0},
             {"two boosts",
              {{2, 4, seconds(30), seconds(20)}, {1, 2, minutes(5), minutes(1)}},
@@ -233,8 +242,7 @@ TEST(UIProductionBoost, TheCountdownShowsTheBoostThatEndsLastInFractionalMinutes
         BoostsGame game;
         game.OpenPanel();
         // The next frame's update sees the clock one frame on.
-        const Timestamp next = Timestamp::FromTicks(game.NowTicks()) +
-                               Duration(seconds(1)) / 10;
+        const Timestamp next = Timestamp::FromTicks(game.NowTicks()) + Duration(seconds(1)) / 10;
         for (const Running& boost : c.boosts) {
             game.Boosts().SetBoost(boost.id, boost.multiplier, boost.duration, next + boost.left);
         }
@@ -245,7 +253,8 @@ TEST(UIProductionBoost, TheCountdownShowsTheBoostThatEndsLastInFractionalMinutes
         }
         EXPECT_EQ(game.IsShown(BoostsPaths::TIME_LEFT_BAR), c.barMinutes.has_value());
         if (c.barMinutes) {
-            const auto& bar = game.automation.FindWidget<engine::ProgressBar>(BoostsPaths::TIME_LEFT_BAR);
+            const auto& bar =
+                    game.automation.FindWidget<engine::ProgressBar>(BoostsPaths::TIME_LEFT_BAR);
             EXPECT_FLOAT_EQ(bar.MaxValue(), *c.barMinutes);
             EXPECT_FLOAT_EQ(bar.Value(), c.barValue);
         }

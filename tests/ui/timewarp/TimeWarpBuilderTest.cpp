@@ -54,16 +54,14 @@ TEST(TimeWarpBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(TimeWarpPaths::RECEIVE_CLOSE_BUTTON), Holds<engine::Button>},
     };
     for (std::size_t offer = 0; offer < TimeWarpPaths::BUY_OFFERS.size(); ++offer) {
-        paths.insert(paths.end(),
-                     {
-                             {BuyOfferPath(offer), Holds<UIBuyTimeWarpButton>},
-                             {BuyOfferPath(offer, BuyTimeWarpPaths::DURATION_TEXT),
-                              Holds<engine::Text>},
-                             {BuyOfferPath(offer, BuyTimeWarpPaths::RECEIVE_TEXT),
-                              Holds<engine::Text>},
-                             {BuyOfferPath(offer, BuyTimeWarpPaths::BUY_BUTTON),
-                              Holds<engine::Button>},
-                     });
+        paths.insert(
+                paths.end(),
+                {
+                        {BuyOfferPath(offer), Holds<UIBuyTimeWarpButton>},
+                        {BuyOfferPath(offer, BuyTimeWarpPaths::DURATION_TEXT), Holds<engine::Text>},
+                        {BuyOfferPath(offer, BuyTimeWarpPaths::RECEIVE_TEXT), Holds<engine::Text>},
+                        {BuyOfferPath(offer, BuyTimeWarpPaths::BUY_BUTTON), Holds<engine::Button>},
+                });
     }
     TimeWarpGame game;
     for (const auto& [path, holds] : paths) {
@@ -98,8 +96,8 @@ TEST(TimeWarpBuilder, TheOpenWindowsFitAPortraitAndALandscapeScreen) {
         game.Receive().Show(43200, BigNumber(123456789));
         game.scene.ui.EnsureLayout();
         const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-        for (const std::string_view root : {TimeWarpPaths::WINDOW, TimeWarpPaths::RECEIVE_WINDOW,
-                                            TimeWarpPaths::OPEN_BUTTON}) {
+        for (const std::string_view root :
+             {TimeWarpPaths::WINDOW, TimeWarpPaths::RECEIVE_WINDOW, TimeWarpPaths::OPEN_BUTTON}) {
             for (const auto* widget :
                  game.automation.Find(root).GetComponentsInChildren<engine::RectTransform>(
                          engine::IncludeInactive::No)) {

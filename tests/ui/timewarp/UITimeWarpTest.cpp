@@ -279,8 +279,8 @@ TEST(UITimeWarp, AVideoWatchedToTheEndGivesTheVideoWarp) {
 
     std::vector<std::string> events = game.Events();
     std::erase_if(events, [](const std::string& name) { return name == "ad_closed"; });
-    EXPECT_EQ(events, (std::vector<std::string>{"use_timeWarp", "use_timeWarp",
-                                                "ad_watched_timeWarp"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"use_timeWarp", "use_timeWarp", "ad_watched_timeWarp"}));
 }
 
 TEST(UITimeWarp, CalculatingAWarpNeedsAMoneyControllerAndAPositiveLength) {
