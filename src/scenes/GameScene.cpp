@@ -6,6 +6,7 @@
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
+#include "ui/boosts/BoostsBuilder.h"
 #include "ui/buildshop/BuildShopBuilder.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
@@ -13,6 +14,7 @@
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
+#include "ui/timewarp/TimeWarpBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
@@ -38,6 +40,8 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
     UIUpgradeShop& upgradeShop = BuildUpgradeShop(panel.upgradePage, panel.upgradeTab);
     engine::Button& settings = BuildSettings(canvas, hub, audio);
+    BuildBoosts(canvas, hub);
+    BuildTimeWarp(canvas, hub);
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
