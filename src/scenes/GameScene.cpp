@@ -39,8 +39,8 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     const ShopPanel panel = BuildShopPanel(canvas);
     UIBuildShop& buildShop = BuildShopBuilder::Build(panel.buildPage, panel.buildTab);
     UIUpgradeShop& upgradeShop = BuildUpgradeShop(panel.upgradePage, panel.upgradeTab);
-    engine::Button& settings = BuildSettings(canvas, hub, audio);
-    BuildBoosts(canvas, hub);
+    BuildSettings(canvas, hub, audio);
+    engine::Button& boosts = BuildBoosts(canvas, hub);
     BuildTimeWarp(canvas, hub);
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
@@ -48,7 +48,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
                                                   .upgradeShop = upgradeShop,
                                                   .hub = *hub.GetComponent<UIController>(),
-                                                  .lastStep = settings,
+                                                  .lastStep = boosts,
                                                   .hidden = {}});
     VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
 }

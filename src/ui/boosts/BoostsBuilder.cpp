@@ -214,7 +214,7 @@ GameObject& BuildWindow(GameObject& root, UIProductionBoost& boosts) {
     return window;
 }
 
-void BuildHubButton(GameObject& hub, UIProductionBoost& boosts) {
+engine::Button& BuildHubButton(GameObject& hub, UIProductionBoost& boosts) {
     const CaptionedButton open =
             LabelledButton(hub, NameOf(BoostsPaths::OPEN_BUTTON),
                            Pin(Anchor::TOP_LEFT, {10, -172}, {120, 40}), "Boosts", 18);
@@ -223,15 +223,16 @@ void BuildHubButton(GameObject& hub, UIProductionBoost& boosts) {
                              Pin(Anchor::TOP_RIGHT, {8, 8}, {22, 22}), UIPalette::ACCENT);
     Label(sign, "Text", Stretch(), "!", {.fontSize = 16});
     boosts.SetFreeBoostGiveawaySign(&sign);
+    return open.button;
 }
 
 }  // namespace
 
-void BuildBoosts(GameObject& canvas, GameObject& hub) {
+engine::Button& BuildBoosts(GameObject& canvas, GameObject& hub) {
     GameObject& root = Widget(canvas, NameOf(BoostsPaths::PANEL), Stretch());
     auto& boosts = root.AddComponent<UIProductionBoost>();
     BuildWindow(root, boosts);
-    BuildHubButton(hub, boosts);
+    return BuildHubButton(hub, boosts);
 }
 
 }  // namespace tankyard

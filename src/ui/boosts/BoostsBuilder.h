@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace tankyard {
 
@@ -13,6 +14,8 @@ namespace tankyard {
 //
 // Until the game has a crystal shop, a purchase that finds too few crystals opens a notice in the
 // window that says so.
-void BuildBoosts(engine::GameObject& canvas, engine::GameObject& hub);
+//
+// Returns the hub's button.
+engine::Button& BuildBoosts(engine::GameObject& canvas, engine::GameObject& hub);
 
 }  // namespace tankyard
