@@ -28,7 +28,7 @@ float Minutes(Duration duration) {
 
 UIProductionBoost::UIProductionBoost()
     : animDuration_(BoostIconAnimation::DEFAULT_DURATION),
-      animCurve_(EasingCurve::EaseInOut(0, 0, 1, 1)) {}
+      animCurve_(engine::Curve::EaseInOut()) {}
 
 void UIProductionBoost::SetBoostButtons(std::vector<UIBoostButton*> buttons) {
     boostButtons_.assign(buttons.begin(), buttons.end());
