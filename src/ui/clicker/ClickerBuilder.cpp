@@ -26,15 +26,6 @@ constexpr engine::Color ROW_COLOR{0.18f, 0.20f, 0.17f, 0.95f};
 // the same on the narrowest list, a portrait screen's.
 constexpr float TEXT_WIDTH = 220;
 
-// The track is the bar's own image; the fill is its child, which the bar stretches to its value.
-engine::ProgressBar& Bar(GameObject& parent, std::string name, const Placement& placement) {
-    GameObject& track = Panel(parent, std::move(name), placement, UIPalette::PANEL);
-    GameObject& fill = Panel(track, "Fill", Stretch(), UIPalette::INCOME);
-    auto& bar = track.AddComponent<engine::ProgressBar>();
-    bar.SetFillRect(fill.GetComponent<engine::RectTransform>());
-    return bar;
-}
-
 // The offer's instruction, the tap count and the result share one label; it is sized for the
 // count, which the player must see at a glance, and longer texts wrap and shrink to fit.
 void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
@@ -44,7 +35,8 @@ void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
                                   "", {.fontSize = 56});
     counter.SetWordWrap(true);
     miniGame.SetClicksCounter(&counter);
-    miniGame.SetClicksBar(&Bar(panel, "ClicksBar", Pin(Anchor::TOP, {0, -180}, {360, 20})));
+    miniGame.SetClicksBar(
+            &ProgressBarWidget(panel, "ClicksBar", Pin(Anchor::TOP, {0, -180}, {360, 20})));
     miniGame.SetTimerText(&Label(panel, "TimerText", Pin(Anchor::TOP, {0, -210}, {420, 36}), "",
                                  {.fontSize = 26, .color = UIPalette::ACCENT}));
 }
