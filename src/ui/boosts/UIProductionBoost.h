@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Curve.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "numbers/Duration.h"
 #include "numbers/Timestamp.h"
 #include "ui/ads/UIWatchAdButton.h"
-#include "engine/Curve.h"
 #include "ui/boosts/UIBoostButton.h"
 
 namespace tankyard {
