@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/EffectsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
@@ -31,6 +32,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);
     VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene), buildShop);
+    EffectsBuilder::Build(scene);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/hub/HubBuilder.h"
 
+#include "effects/UIEmitGeneratorValue.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
@@ -42,6 +43,8 @@ void BuildController(GameObject& hub) {
             LabelledButton(hub, "ClickerButton", Pin(Anchor::BOTTOM, {0, 452}, {300, 96}), "", 34);
     controller.SetClickerButton(&clicker.button);
     controller.SetClickerButtonText(&clicker.caption);
+    auto& tapCash = clicker.button.GetGameObject().AddComponent<UIEmitGeneratorValue>();
+    tapCash.Listen(clicker.button.onClick, &UIEmitGeneratorValue::EmitInstance);
 }
 
 }  // namespace
