@@ -12,6 +12,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
+#include "ui/offline/OfflineBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
 
@@ -22,7 +23,7 @@ namespace {
 void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services.preferences, services.damagedSaveBackup);
     AudioManager& audio = BuildAudio(scene);
-    BuildAds(scene, services.ads);
+    AdsCallbacks& ads = BuildAds(scene, services.ads);
 
     engine::GameObject& canvas = BuildCanvas(scene);
     engine::GameObject& hub = BuildHub(canvas);
@@ -31,6 +32,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildSettings(canvas, hub, audio);
     BuildClickerUpgradeWindow(canvas, hub);
     BuildClickerMiniGame(canvas);
+    OfflineBuilder::Build(canvas, ads);
     VehicleSelectBuilder::Build(scene, YardBuilder::Build(scene), buildShop);
     EffectsBuilder::Build(scene);
 }
