@@ -69,14 +69,14 @@ engine::Animation& AddClip(GameObject& object, double seconds) {
 
 // What both kinds of container share: the root pinned to its parent's centre, switched off,
 // with the clip, its timer and the rising content.
-struct ContainerParts {
+struct ContainerPieces {
     std::unique_ptr<GameObject> root;
     engine::Animation& animation;
     RiseAndFade& rise;
     GameObject& content;
 };
 
-ContainerParts BuildContainerRoot(std::string_view name) {
+ContainerPieces BuildContainerRoot(std::string_view name) {
     auto root = std::make_unique<GameObject>(std::string(name));
     AddRect(*root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, TEXT_SIZE);
     engine::Animation& animation = AddClip(*root, EffectsBuilder::TEXT_SECONDS);
@@ -90,7 +90,7 @@ ContainerParts BuildContainerRoot(std::string_view name) {
 }
 
 std::unique_ptr<GameObject> BuildTextContainer() {
-    ContainerParts parts = BuildContainerRoot(EffectsPaths::TEXT_ANIMATION_NAME);
+    ContainerPieces parts = BuildContainerRoot(EffectsPaths::TEXT_ANIMATION_NAME);
     GameObject& textObject = parts.content.CreateChild("Text");
     Stretch(textObject);
     engine::Text& text = CashText(textObject, "", TEXT_FONT_SIZE, engine::Alignment::MiddleCenter);
@@ -102,7 +102,7 @@ std::unique_ptr<GameObject> BuildTextContainer() {
 }
 
 std::unique_ptr<GameObject> BuildIconTextContainer() {
-    ContainerParts parts = BuildContainerRoot(EffectsPaths::ICON_TEXT_ANIMATION_NAME);
+    ContainerPieces parts = BuildContainerRoot(EffectsPaths::ICON_TEXT_ANIMATION_NAME);
     GameObject& iconObject = parts.content.CreateChild("Icon");
     AddRect(iconObject, {0, 0.5f}, {0, 0.5f}, {ICON_SIZE.x / 2, 0}, ICON_SIZE);
     auto& icon = iconObject.AddComponent<engine::Image>();
