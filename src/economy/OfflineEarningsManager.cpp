@@ -112,7 +112,9 @@ OfflineLedger OfflineEarningsManager::CalculateOfflineLedger() const {
     ledger.leftAt = lastTimeInGame_.value_or(ledger.now);
     ledger.offlineMaxTime = offlineMaxTime_;
     ledger.offlineProductionModifier = offlineProductionModifier_;
-    ledger.capFillsAt = ledger.now + offlineMaxTime_;
+    // A limit from a save may reach past the last representable moment; the limit fills there.
+    ledger.capFillsAt = ledger.now + MathUtils::MinTime(
+            offlineMaxTime_, Duration(Timestamp::MAX_TICKS - ledger.now.Ticks()));
     if (!lastTimeInGame_.has_value()) {
         return ledger;
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,6 +158,17 @@ TEST_F(OfflineEarningsTest, LedgerOfAClockSetBackHasNoTimeAwayAndPaysNothing) {
     EXPECT_EQ(ledger.paidTime, Duration::zero());
     EXPECT_TRUE(ledger.boosts.empty());
     EXPECT_EQ(ledger.earnings, BigNumber::ZERO());
+}
+
+// OFFLINE_MAX_TIME only has to be a duration that is not negative; one of thousands of years
+// pays the whole time away, and the limit fills at the last moment a time can name.
+TEST_F(OfflineEarningsTest, ALimitBeyondTheLastMomentPaysTheWholeTimeAway) {
+    world.offline->SetOfflineMaxTime(Duration(std::numeric_limits<std::int64_t>::max()));
+    world.offline->SetLastTimeInGame(world.Now() - hours(5));
+    const OfflineLedger ledger = world.offline->CalculateOfflineLedger();
+    EXPECT_EQ(ledger.paidTime, hours(5));
+    EXPECT_EQ(ledger.earnings, Amount("36000"));
+    EXPECT_EQ(ledger.capFillsAt, Timestamp::FromTicks(Timestamp::MAX_TICKS));
 }
 
 }  // namespace
