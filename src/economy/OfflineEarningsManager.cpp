@@ -113,15 +113,17 @@ OfflineLedger OfflineEarningsManager::CalculateOfflineLedger() const {
     ledger.offlineMaxTime = offlineMaxTime_;
     ledger.offlineProductionModifier = offlineProductionModifier_;
     // A limit from a save may reach past the last representable moment; the limit fills there.
-    ledger.capFillsAt = ledger.now + MathUtils::MinTime(
-            offlineMaxTime_, Duration(Timestamp::MAX_TICKS - ledger.now.Ticks()));
+    ledger.capFillsAt =
+            ledger.now + MathUtils::MinTime(offlineMaxTime_,
+                                            Duration(Timestamp::MAX_TICKS - ledger.now.Ticks()));
     if (!lastTimeInGame_.has_value()) {
         return ledger;
     }
     engine::Log& log = GetWorld().GetLog();
     if (ledger.now < ledger.leftAt) {
         log.Warning(std::string(PREFIX) + "The device clock (" +
-                    std::to_string(ledger.now.Ticks()) + ") is earlier than the last time in game (" +
+                    std::to_string(ledger.now.Ticks()) +
+                    ") is earlier than the last time in game (" +
                     std::to_string(ledger.leftAt.Ticks()) + ") by " +
                     SizeText(ledger.leftAt - ledger.now) + "; nothing is paid for the time away.");
         return ledger;

@@ -9,9 +9,9 @@ namespace tankyard {
 
 void DestroyAfterAnimation::Awake() {
     anim_ = GetComponent<engine::Animation>();
-    const double clipLength =
-            engine::IsWired(*this, anim_.Get(), "an Animation on the same object") ? anim_->ClipLength()
-                                                                                  : 0.0;
+    const double clipLength = engine::IsWired(*this, anim_.Get(), "an Animation on the same object")
+                                      ? anim_->ClipLength()
+                                      : 0.0;
     destroyAt_ = GetWorld().GetTime().ElapsedSeconds() + clipLength;
 }
 

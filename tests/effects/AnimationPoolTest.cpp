@@ -42,7 +42,9 @@ protected:
         return container.Find("Content/Text")->GetComponent<engine::Text>()->GetText();
     }
 
-    EffectsWorld world{[](engine::Scene& scene) { EffectsBuilder::Build(scene); }};
+    EffectsWorld world{[](engine::Scene& scene) {
+        EffectsBuilder::Build(scene);
+    }};
     AnimationPool& pool;
 };
 

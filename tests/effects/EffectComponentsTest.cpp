@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/AnimationPlayOnEnable.h"
@@ -35,7 +35,8 @@ protected:
         return world.headless.GetWorld().GetScenes().GetSceneAt(0).CreateRoot(std::move(name));
     }
 
-    EffectsWorld world{[](engine::Scene&) {}};
+    EffectsWorld world{[](engine::Scene&) {
+    }};
 };
 
 TEST_F(EffectComponentsTest, DisableAfterSecondsSwitchesOffAfterEachShowing) {
@@ -126,7 +127,8 @@ TEST_F(EffectComponentsTest, BinaryObjectShowsExactlyTheFaceOfItsState) {
         bool defaultState;
         bool state;
     };
-    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    for (const Case c :
+         {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(std::to_string(c.defaultState) + " then " + std::to_string(c.state));
         GameObject& object = Root("Marker");
         object.SetActive(false);
@@ -177,7 +179,8 @@ TEST_F(EffectComponentsTest, TestGradientSweepsTheCutOffBackAndForth) {
         std::optional<float> cutoff;
     };
     const std::vector<Case> cases = {
-            {"rests while the delay lasts", 0.5f, false, 1.0f, 0.5, 0.5f, false, 0.5f, std::nullopt},
+            {"rests while the delay lasts", 0.5f, false, 1.0f, 0.5, 0.5f, false, 0.5f,
+             std::nullopt},
             {"rises", 0.0f, false, 0.0f, 1.0, 0.3f, false, 0.0f, 0.3f},
             {"falls", 1.0f, true, 0.0f, 1.0, 0.7f, true, 0.0f, 0.7f},
             {"turns at the top and rests", 0.95f, false, 0.0f, 0.5, 1.0f, true, 1.7f, 1.0f},
@@ -210,9 +213,11 @@ TEST_F(EffectComponentsTest, SimpleEmitObjectPutsEachInstanceWhereAsked) {
     };
     const std::vector<Case> cases = {
             {"at its own origin", std::nullopt, {10, 0, 0}},
-            {"relative to itself", std::pair{glm::vec3{1, 2, 3}, SimpleEmitObject::Space::Local},
+            {"relative to itself",
+             std::pair{glm::vec3{1, 2, 3}, SimpleEmitObject::Space::Local},
              {11, 2, 3}},
-            {"at a world position", std::pair{glm::vec3{1, 2, 3}, SimpleEmitObject::Space::World},
+            {"at a world position",
+             std::pair{glm::vec3{1, 2, 3}, SimpleEmitObject::Space::World},
              {1, 2, 3}},
     };
     GameObject& object = Root("Emitter");
@@ -226,8 +231,8 @@ TEST_F(EffectComponentsTest, SimpleEmitObjectPutsEachInstanceWhereAsked) {
     }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* spark = c.at ? emitter.EmitInstance(c.at->first, c.at->second)
-                                 : emitter.EmitInstance();
+        GameObject* spark =
+                c.at ? emitter.EmitInstance(c.at->first, c.at->second) : emitter.EmitInstance();
         ASSERT_NE(spark, nullptr);
         EXPECT_EQ(spark->Parent(), &object);
         const glm::vec3 position = spark->GetTransform().Position();

@@ -31,7 +31,8 @@ std::vector<std::string> ShownTexts(const engine::HeadlessWorld& headless, std::
     for (std::size_t index = 0; index < pool.ChildCount(); ++index) {
         const GameObject& container = pool.GetChild(index);
         if (container.Name() == kind && container.ActiveSelf()) {
-            texts.push_back(container.Find("Content/Text")->GetComponent<engine::Text>()->GetText());
+            texts.push_back(
+                    container.Find("Content/Text")->GetComponent<engine::Text>()->GetText());
         }
     }
     return texts;
@@ -127,7 +128,8 @@ TEST_F(GameEffectsTest, TenMinutesOfTapsInEveryFrameKeepTheObjectCountFlat) {
         counts.push_back(CountObjects(game.headless.GetWorld()));
     }
     for (int minute = 1; minute < 10; ++minute) {
-        EXPECT_EQ(counts[static_cast<std::size_t>(minute)], counts[0]) << "after minute " << minute + 1;
+        EXPECT_EQ(counts[static_cast<std::size_t>(minute)], counts[0])
+                << "after minute " << minute + 1;
     }
 }
 

@@ -31,8 +31,8 @@ constexpr float EARNINGS_TOP = -96;
 void BuildHeader(GameObject& panel, UIOfflineEarnings& earnings) {
     Label(panel, "Title", Pin(Anchor::TOP, {0, -14}, {420, 40}), "Welcome back!",
           {.fontSize = 30, .color = UIPalette::ACCENT});
-    earnings.SetAwayTimeText(
-            &Label(panel, "AwayTimeText", Pin(Anchor::TOP, {0, -58}, {420, 30}), "", {.fontSize = 22}));
+    earnings.SetAwayTimeText(&Label(panel, "AwayTimeText", Pin(Anchor::TOP, {0, -58}, {420, 30}),
+                                    "", {.fontSize = 22}));
 }
 
 // A caption on the left and its value on the right.
@@ -58,12 +58,12 @@ GameObject& BuildLedger(GameObject& panel, UIOfflineLedger& ledger) {
     const ScrollList list = VerticalScrollList(panel, "Ledger", FACES_PLACE, 2);
     for (const std::string& name : OfflineLedgerText::ROW_NAMES()) {
         GameObject& row = Widget(list.content, name, {.size = {0, LEDGER_ROW_HEIGHT}});
-        engine::Text& caption =
-                Label(row, "Caption", {.anchorMin = {0, 0}, .anchorMax = {0.6f, 1}, .pivot = {0, 0.5f}},
-                      "", {.fontSize = 17, .alignment = Alignment::MiddleLeft});
-        engine::Text& value =
-                Label(row, "Value", {.anchorMin = {0.6f, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}},
-                      "", {.fontSize = 17, .alignment = Alignment::MiddleRight});
+        engine::Text& caption = Label(
+                row, "Caption", {.anchorMin = {0, 0}, .anchorMax = {0.6f, 1}, .pivot = {0, 0.5f}},
+                "", {.fontSize = 17, .alignment = Alignment::MiddleLeft});
+        engine::Text& value = Label(
+                row, "Value", {.anchorMin = {0.6f, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}}, "",
+                {.fontSize = 17, .alignment = Alignment::MiddleRight});
         ledger.AddRow(name, &row, &caption, &value);
     }
     return list.scroll.GetGameObject();
@@ -100,9 +100,9 @@ void BuildButtons(GameObject& panel, UIOfflineEarnings& earnings) {
                            "x2 Watch video", 20);
     earnings.SetWatchAdButton(&video.button.GetGameObject().AddComponent<UIWatchAdButton>());
     BuildBuyButton(panel, earnings);
-    engine::Button& close =
-            LabelledButton(panel, "CloseButton", Pin(Anchor::BOTTOM, {0, 14}, {200, 48}), "Close", 24)
-                    .button;
+    engine::Button& close = LabelledButton(panel, "CloseButton",
+                                           Pin(Anchor::BOTTOM, {0, 14}, {200, 48}), "Close", 24)
+                                    .button;
     earnings.Listen(close.onClick, &UIOfflineEarnings::CloseOfflineEarningsWindow);
 }
 
@@ -142,8 +142,9 @@ UIOfflineEarnings& OfflineBuilder::Build(GameObject& canvas, AdsCallbacks& ads) 
     earnings.SetShopWindow(&BuildShopWindow(root));
 
     // Over the earnings text of the open window.
-    GameObject& emitter = Widget(root, "CashEmitter",
-                                 Pin(Anchor::CENTER, {0, PANEL_SIZE.y / 2 + EARNINGS_TOP - 35}, {0, 0}));
+    GameObject& emitter =
+            Widget(root, "CashEmitter",
+                   Pin(Anchor::CENTER, {0, PANEL_SIZE.y / 2 + EARNINGS_TOP - 35}, {0, 0}));
     earnings.SetMoneyEarnAnimation(&EffectsBuilder::AddCashEmitter(emitter));
     window.SetActive(false);
     return earnings;

@@ -74,7 +74,8 @@ std::string OfflineLedgerText::MomentText(Timestamp moment) {
     char text[32];
     std::snprintf(text, sizeof(text), "%04d-%02u-%02u %02d:%02d UTC", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
+                  static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()));
     return text;
 }
 

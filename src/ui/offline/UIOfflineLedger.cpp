@@ -14,11 +14,11 @@ void UIOfflineLedger::AddRow(std::string_view name, engine::GameObject* row, eng
 
 void UIOfflineLedger::Start() {
     constexpr std::string_view FIX = ": build the window with OfflineBuilder::Build";
-    const bool wired = engine::IsWired(*this, faces_.Get(), "its faces" + std::string(FIX)) &&
-                       engine::IsWired(*this, foldButton_.Get(),
-                                       "its fold button" + std::string(FIX)) &&
-                       engine::IsWired(*this, foldButtonText_.Get(),
-                                       "its fold button's text" + std::string(FIX));
+    const bool wired =
+            engine::IsWired(*this, faces_.Get(), "its faces" + std::string(FIX)) &&
+            engine::IsWired(*this, foldButton_.Get(), "its fold button" + std::string(FIX)) &&
+            engine::IsWired(*this, foldButtonText_.Get(),
+                            "its fold button's text" + std::string(FIX));
     if (wired) {
         Listen(foldButton_->onClick, &UIOfflineLedger::ToggleUnfolded);
     }

@@ -25,7 +25,8 @@ constexpr auto AWAY = 65s;
 // game and give it back, as clicking another application's window does.
 class FocusThief {
 public:
-    explicit FocusThief(const std::string& displayName) : display(XOpenDisplay(displayName.c_str())) {
+    explicit FocusThief(const std::string& displayName)
+        : display(XOpenDisplay(displayName.c_str())) {
         if (display == nullptr) {
             throw std::runtime_error("cannot open X display " + displayName);
         }

@@ -102,7 +102,8 @@ TEST(OfflineBuilderTest, TheOpenWindowFitsAPortraitAndALandscapeScreen) {
                     const std::string& name = widget->GetGameObject().Name();
                     EXPECT_GT(rect.width * rect.height, 0.0f) << name;
                     EXPECT_TRUE(Inside(rect, panelRect)) << name;
-                    if (&child == &ledger && widget != ledger.GetComponent<engine::RectTransform>() &&
+                    if (&child == &ledger &&
+                        widget != ledger.GetComponent<engine::RectTransform>() &&
                         widget->GetGameObject().Name() != "Content") {
                         EXPECT_TRUE(Inside(rect, ledgerRect)) << name << " in the list";
                     }

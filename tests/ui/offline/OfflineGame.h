@@ -75,14 +75,15 @@ public:
     // How many lines of the log contain the text.
     [[nodiscard]] int Logged(std::string_view text) {
         const auto& entries = scene.headless.GetLogSink().Entries();
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const auto& entry) {
-            return entry.message.find(text) != std::string::npos;
-        }));
+        return static_cast<int>(std::count_if(
+                entries.begin(), entries.end(),
+                [&](const auto& entry) { return entry.message.find(text) != std::string::npos; }));
     }
     [[nodiscard]] int Recorded(std::string_view event) const {
         const auto& events = scene.attribution.Events();
-        return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                              [&](const auto& recorded) { return recorded.name == event; }));
+        return static_cast<int>(
+                std::count_if(events.begin(), events.end(),
+                              [&](const auto& recorded) { return recorded.name == event; }));
     }
 
     engine::MemoryPreferenceStore store;

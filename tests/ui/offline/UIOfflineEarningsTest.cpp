@@ -40,7 +40,8 @@ TEST(UIOfflineEarningsTest, OpensAtStartWithThePayoutPaidAtOnce) {
             {"five hours with a one-hour limit pay the limit and show the whole time away",
              LeftAgo(hours(5)), "$360", "Away for 5h", "1h", "10%", "8360"},
             {"a longer limit and a share rounded down to whole percent",
-             LeftAgo(hours(5), {{"OFFLINE_MAX_TIME", TWO_HOURS}, {"OFFLINE_CASH_MULTIPLIER", "0.3452"}}),
+             LeftAgo(hours(5),
+                     {{"OFFLINE_MAX_TIME", TWO_HOURS}, {"OFFLINE_CASH_MULTIPLIER", "0.3452"}}),
              "$2.48K", "Away for 5h", "2h", "34%", "10485.44"},
     };
     for (const Case& c : cases) {
@@ -68,7 +69,8 @@ TEST(UIOfflineEarningsTest, StaysClosedAndPaysNothingWithoutAPayout) {
             {"a new game was never left", {}},
             {"the clock stands before the saved time", LeftAgo(-hours(1))},
             {"no share of production is paid",
-             LeftAgo(hours(5), {{"OFFLINE_MAX_TIME", TWO_HOURS}, {"OFFLINE_CASH_MULTIPLIER", "0"}})},
+             LeftAgo(hours(5),
+                     {{"OFFLINE_MAX_TIME", TWO_HOURS}, {"OFFLINE_CASH_MULTIPLIER", "0"}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
