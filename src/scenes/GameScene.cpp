@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/EffectsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
@@ -13,6 +14,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
+#include "ui/offline/OfflineBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/timewarp/TimeWarpBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
@@ -30,7 +32,7 @@ engine::RectTransform& RectOf(engine::GameObject& widget) {
 void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services.preferences, services.damagedSaveBackup);
     AudioManager& audio = BuildAudio(scene);
-    BuildAds(scene, services.ads);
+    AdsCallbacks& ads = BuildAds(scene, services.ads);
     BuildScreenUtils(scene);
 
     engine::GameObject& canvas = BuildCanvas(scene);
@@ -50,7 +52,9 @@ void Build(engine::Scene& scene, GameScene::Services services) {
                                                   .hub = *hub.GetComponent<UIController>(),
                                                   .lastStep = boosts,
                                                   .hidden = {}});
+    OfflineBuilder::Build(canvas, ads);
     VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
+    EffectsBuilder::Build(scene);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "effects/EffectsBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
@@ -44,7 +45,9 @@ void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
 // The badge takes the challenge button's place, which hides with the result.
 void BuildChallengeButtons(GameObject& panel, UIClickerMiniGame& miniGame) {
     const Placement tapArea = Pin(Anchor::BOTTOM, {0, 108}, {280, 130});
-    miniGame.SetResultBadge(&Label(panel, "ResultBadge", tapArea, "", {.fontSize = 96}));
+    engine::Text& badge = Label(panel, "ResultBadge", tapArea, "", {.fontSize = 96});
+    miniGame.SetResultBadge(&badge);
+    miniGame.SetWinEffect(&EffectsBuilder::AddCashEmitter(badge.GetGameObject()));
     const CaptionedButton challenge = LabelledButton(panel, "ChallengeButton", tapArea, "TAP!", 56);
     miniGame.SetChallengeButton(&challenge.button);
     const CaptionedButton skip =

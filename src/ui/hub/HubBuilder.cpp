@@ -1,5 +1,6 @@
 #include "ui/hub/HubBuilder.h"
 
+#include "effects/UIEmitGeneratorValue.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
@@ -46,6 +47,8 @@ void BuildController(GameObject& hub) {
     PlaceInLandscape(clicker.button.GetGameObject(), Pin(Anchor::BOTTOM, {0, 32}, {300, 96}));
     controller.SetClickerButton(&clicker.button);
     controller.SetClickerButtonText(&clicker.caption);
+    auto& tapCash = clicker.button.GetGameObject().AddComponent<UIEmitGeneratorValue>();
+    tapCash.Listen(clicker.button.onClick, &UIEmitGeneratorValue::EmitInstance);
 }
 
 }  // namespace
