@@ -73,7 +73,10 @@ bool UIOfflineEarnings::IsOpen() const {
 }
 
 bool UIOfflineEarnings::IsTutorialFinished() const {
-    return true;
+    if (!tutorial_) {
+        tutorial_ = GetWorld().FindObjectOfType<UITutorial>(engine::IncludeInactive::Yes);
+    }
+    return !tutorial_ || tutorial_->IsFinished();
 }
 
 void UIOfflineEarnings::OpenOfflineEarningsWindow() {

@@ -11,6 +11,7 @@
 #include "numbers/BigNumber.h"
 #include "ui/ads/UIWatchAdButton.h"
 #include "ui/offline/UIOfflineLedger.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace tankyard {
 
@@ -64,9 +65,7 @@ public:
     // The payout three more times for BUY_PRICE crystals, or the crystal shop when they are short.
     void OnBuyClick();
 
-    // The window waits for the end of the tutorial. The game has no tutorial yet, so none is
-    // running: this answers true until the tutorial's screen (UITutorial, with its IsFinished)
-    // joins the scene and is asked here.
+    // The window waits for the end of the tutorial; a scene without one has none running.
     [[nodiscard]] bool IsTutorialFinished() const;
 
 protected:
@@ -91,6 +90,8 @@ private:
     engine::ObjectRef<SimpleEmitObject> moneyEarnAnimation_;
     engine::ObjectRef<engine::GameObject> offlineEarningsRoot_;
     engine::ObjectRef<engine::GameObject> shopWindow_;
+    // Looked up when first asked.
+    mutable engine::ObjectRef<UITutorial> tutorial_;
     engine::ObjectRef<UIOfflineLedger> ledger_;
     engine::ObjectRef<AudioManager> audioManager_;
     engine::ObjectRef<CrystalsController> crystalsController_;

@@ -247,6 +247,8 @@ protected:
         ASSERT_EQ(leave.exitCode, 0) << leave.errors;
         nlohmann::json save = nlohmann::json::parse(Command({"save", "export"}).out);
         save["CRYSTALS"] = std::to_string(crystals);
+        // Past the tutorial, which keeps the offline window closed while it runs.
+        save["TUTORIAL_STEP"] = "4";
         const auto file = folder.Path() / "save.json";
         std::ofstream(file) << save.dump();
         const ProgramRun import = Command({"save", "import", file.string()});

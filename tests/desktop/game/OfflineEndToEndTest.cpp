@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -89,7 +90,14 @@ protected:
     }
 
     // The game's window, once its game scene has loaded: the ads load their first video then.
+    // The player is past the tutorial, which keeps the offline window closed while it runs.
     std::string StartTheGame() {
+        std::filesystem::create_directories(DataDir());
+        {
+            engine::SqlitePreferenceStore save(SavePath());
+            save.Set("TUTORIAL_STEP", "4");
+            save.Flush();
+        }
         game = Start(TANKYARD_EXECUTABLE);
         const std::string window = WindowId();
         EXPECT_FALSE(window.empty()) << "no game window appeared:\n" << GameOutput();

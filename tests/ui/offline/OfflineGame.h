@@ -28,10 +28,10 @@ inline SavedValues LeftAgo(Duration away, SavedValues saved = {}) {
     return saved;
 }
 
-// A new game's production (1 per second, a tenth of it paid offline, for at most an hour) on a
-// save that holds `saved` when the game scene loads, played in frames of 0.1 s. The production
-// tick is stopped once the scene has loaded, so that the balance moves only by what the offline
-// window pays.
+// A game past the tutorial with a new game's production (1 per second, a tenth of it paid
+// offline, for at most an hour) on a save that holds `saved` when the game scene loads, played in
+// frames of 0.1 s. The production tick is stopped once the scene has loaded, so that the balance
+// moves only by what the offline window pays.
 class OfflineGame {
 public:
     static constexpr double FRAME_SECONDS = 0.1;
@@ -95,8 +95,11 @@ public:
     OfflineEarningsManager& offline;
 
 private:
+    // The player has finished the tutorial, which keeps the window closed while it runs, unless
+    // the save says otherwise.
     static engine::PreferenceStore& Filled(engine::PreferenceStore& store,
                                            const SavedValues& saved) {
+        store.Set("TUTORIAL_STEP", "4");
         for (const auto& [key, value] : saved) {
             store.Set(key, value);
         }

@@ -67,6 +67,7 @@ TEST(UIOfflineEarningsTest, StaysClosedAndPaysNothingWithoutAPayout) {
     };
     const std::vector<Case> cases = {
             {"a new game was never left", {}},
+            {"the tutorial is not over", LeftAgo(hours(5), {{"TUTORIAL_STEP", "2"}})},
             {"the clock stands before the saved time", LeftAgo(-hours(1))},
             {"no share of production is paid",
              LeftAgo(hours(5),
