@@ -104,10 +104,10 @@ GameObject& BuildCashShop(GameObject& canvas, GameObject& hub, std::span<const C
     GameObject& root = Widget(canvas, NameOf(CashShopPaths::SHOP), Stretch());
     auto& shop = root.AddComponent<UICrystalStore>();
     BuildWindow(root, shop, packs, offers);
-    // Left of the crystal count, which is right-aligned in its 160 pixels.
+    // In the room the hub leaves at the right of the crystal count.
     const CaptionedButton open =
             LabelledButton(hub, NameOf(CashShopPaths::OPEN_BUTTON),
-                           Pin(Anchor::TOP_RIGHT, {-188, -22}, {40, 40}), "+", 28);
+                           Pin(Anchor::TOP_RIGHT, {-24, -22}, {40, 40}), "+", 28);
     shop.Listen(open.button.onClick, &UICrystalStore::OpenWindow);
     return open.button.GetGameObject();
 }
