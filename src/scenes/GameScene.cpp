@@ -9,12 +9,14 @@
 #include "ui/ads/AdsBuilder.h"
 #include "ui/boosts/BoostsBuilder.h"
 #include "ui/buildshop/BuildShopBuilder.h"
+#include "ui/cashshop/CashShopBuilder.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/offline/OfflineBuilder.h"
+#include "ui/prestige/PrestigeBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/timewarp/TimeWarpBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
@@ -24,6 +26,22 @@
 namespace tankyard {
 
 namespace {
+
+// The crystal shop's packs, sold through its store; the desktop's sandbox store grants them for
+// nothing. The ids are the store's product ids and never change meaning.
+const CrystalPack CRYSTAL_PACKS[] = {
+        {.id = "crystals_20", .crystals = 20},
+        {.id = "crystals_60", .crystals = 60},
+        {.id = "crystals_150", .crystals = 150},
+};
+
+// The crystal shop's cash offers: cash in BigNumber text for a price in crystals. Bigger packs
+// pay more cash per crystal, so that saving crystals up is worth it.
+constexpr CashOffer CASH_OFFERS[] = {
+        {.amount = "250000", .cost = 5},
+        {.amount = "10000000", .cost = 25},
+        {.amount = "1000000000", .cost = 100},
+};
 
 engine::RectTransform& RectOf(engine::GameObject& widget) {
     return *widget.GetComponent<engine::RectTransform>();
@@ -47,11 +65,13 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
+    engine::GameObject& prestige = BuildPrestige(canvas, hub, upgradeShop);
+    BuildCashShop(canvas, hub, CRYSTAL_PACKS, CASH_OFFERS);
     UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
                                                   .upgradeShop = upgradeShop,
                                                   .hub = *hub.GetComponent<UIController>(),
                                                   .lastStep = boosts,
-                                                  .hidden = {}});
+                                                  .hidden = {&prestige, &ResetControl(canvas)}});
     OfflineBuilder::Build(canvas, ads);
     VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
     EffectsBuilder::Build(scene);

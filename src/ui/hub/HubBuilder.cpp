@@ -24,12 +24,13 @@ void BuildTopBar(GameObject& hub) {
           {.fontSize = 18, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL});
 }
 
+// The crystal count leaves room at its right for the crystal shop's "+" button.
 void BuildCurrencyTexts(GameObject& hub) {
     auto& currencies = hub.AddComponent<UICurrencyTexts>();
     currencies.SetCashText(&Label(hub, "CashText", Pin(Anchor::TOP_LEFT, {56, -18}, {260, 52}), "",
                                   {.fontSize = 36, .alignment = Alignment::MiddleLeft}));
     currencies.SetCrystalsText(&Label(
-            hub, "CrystalsText", Pin(Anchor::TOP_RIGHT, {-24, -18}, {160, 48}), "",
+            hub, "CrystalsText", Pin(Anchor::TOP_RIGHT, {-70, -18}, {140, 48}), "",
             {.fontSize = 32, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL}));
 }
 

@@ -331,3 +331,43 @@ TEST_F(OfflineScriptedGame, TheClockSetBackPaysNothingAndForwardAgainOnlyTimeNot
 
 }  // namespace
 }  // namespace tankyard
+
+namespace tankyard {
+namespace {
+
+// A first run at a set clock from a save whose Transmission is finished: the prestige, its count
+// and reset in the save, and the multiplier in the next tick's pay.
+TEST_F(ScriptedGame, PrestigeFromOneFinishedPartSavesItsCountAndPaysItsMultiplier) {
+    Seed({{"TUTORIAL_STEP", "4"}, {"BUILT_PARTS_TIGER", "1000"}, {"UPGRADES_TIGER", "0"}});
+    const ProgramRun run = ProgramRun::Run(
+            {TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
+             (folder.Path() / "settings.json").string(), "--clock", "2025-03-01T08:00:00Z",
+             "--script", ExampleScript("prestige-one-part.txt").string()},
+            "/dev/null", folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "1000\n\n0,1.03,0,0\n8001.03\n");
+    const std::vector<std::string> events = RecordedEventNames(DataDir() / "analytics.jsonl");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "prestige"), 1);
+}
+
+// The reset keeps crystals, boosts, prestige and the open vehicles of the seeded save.
+TEST_F(ScriptedGame, ResetBehindTheSettingsKeepsCrystalsBoostsPrestigeAndOpenVehicles) {
+    Seed({{"TUTORIAL_STEP", "4"},
+          {"CRYSTALS", "42"},
+          {"PRESTIGE_COUNT", "2"},
+          {"ACTIVE_BOOSTS", "0,1.06,0,0"},
+          {"AVAILABLE_BOOSTS", "1:0;2:3;3:0;4:0"},
+          {"BUILT_PARTS_TIGER", "5"},
+          {"UPGRADES_TIGER", "1"},
+          {"MONEY", "99999"}});
+    const ProgramRun run = ProgramRun::Run(
+            {TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
+             (folder.Path() / "settings.json").string(), "--clock", "2025-03-01T08:00:00Z",
+             "--script", ExampleScript("reset-keeps.txt").string()},
+            "/dev/null", folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "5\n\n0,1.06,0,0\n1:0;2:3;3:0;4:0\n1\n");
+}
+
+}  // namespace
+}  // namespace tankyard
