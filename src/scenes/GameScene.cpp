@@ -15,6 +15,9 @@
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/timewarp/TimeWarpBuilder.h"
+#include "ui/blitz/BlitzBuilder.h"
+#include "ui/daily/DailyRewardsBuilder.h"
+#include "ui/wheel/WheelBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
@@ -42,6 +45,9 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildSettings(canvas, hub, audio);
     engine::Button& boosts = BuildBoosts(canvas, hub);
     BuildTimeWarp(canvas, hub);
+    UIRoulette& wheel = BuildWheel(canvas, hub);
+    engine::GameObject& daily = BuildDailyRewards(canvas, hub, wheel);
+    BuildBlitz(canvas, hub);
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
@@ -49,7 +55,9 @@ void Build(engine::Scene& scene, GameScene::Services services) {
                                                   .upgradeShop = upgradeShop,
                                                   .hub = *hub.GetComponent<UIController>(),
                                                   .lastStep = boosts,
-                                                  .hidden = {}});
+                                                  .hidden = {
+                                                          &daily,
+                                                  }});
     VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
 }
 
