@@ -45,6 +45,13 @@ void UIRoulette::SetBoostAnimations(std::array<engine::GameObject*, 3> animation
     }
 }
 
+void UIRoulette::SetSeed(std::uint32_t seed) {
+    seed_ = seed;
+    if (selector_) {
+        BuildSelector();
+    }
+}
+
 void UIRoulette::SetFreeSpins(int spins) {
     freeSpins_ = std::max(spins, 0);
     UpdateVisuals();

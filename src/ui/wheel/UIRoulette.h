@@ -54,9 +54,9 @@ public:
     // The reward animations of the x2, x4 and x6 boost prizes, in that order.
     void SetBoostAnimations(std::array<engine::GameObject*, 3> animations);
     void SetCrystalsAnimation(engine::GameObject* animation) { crystalsAnimation_ = animation; }
-    // Fixes the picks for a test or a replay; without it the wheel seeds from the device's
-    // random source when it starts. Only a seed set before the start counts.
-    void SetSeed(std::uint32_t seed) { seed_ = seed; }
+    // Fixes the picks from now on, for a test or a replay; without it the wheel seeds from the
+    // device's random source when it starts.
+    void SetSeed(std::uint32_t seed);
 
     [[nodiscard]] const std::vector<Prize>& Prizes() const { return prizes_; }
     [[nodiscard]] int SpinCost() const { return spinCost_; }
