@@ -105,9 +105,11 @@ void UIDailyRewards::OpenDailyRewardWindow() {
     }
     KeepIndexInCalendar();
     HideEveryClaimButton();
-    scrollView_->SetVerticalNormalizedPosition(giveawayPrizeIndex_ < FAR_END_INDEX ? 0.0f : 1.0f);
     dailyRewards_[static_cast<std::size_t>(giveawayPrizeIndex_)]->SetCanClaim(true);
     dailyRewardRoot_->SetActive(true);
+    // The list runs from the first day at its top (position 1) to the last at its bottom (0);
+    // it is measured once the window is open.
+    scrollView_->SetVerticalNormalizedPosition(giveawayPrizeIndex_ < FAR_END_INDEX ? 1.0f : 0.0f);
 }
 
 void UIDailyRewards::CloseDailyRewardWindow() {
