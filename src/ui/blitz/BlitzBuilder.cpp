@@ -54,8 +54,7 @@ GameObject& BuildIntroduction(GameObject& root, std::string_view path, std::stri
                               std::string_view closePath, const char* message,
                               GameObject& tapWindow) {
     const Window intro = DimmedWindow(root, path, "Blitz");
-    Label(intro.panel, "Message", Pin(Anchor::TOP, {0, -70}, {420, 160}), message,
-          {.fontSize = 22})
+    Label(intro.panel, "Message", Pin(Anchor::TOP, {0, -70}, {420, 160}), message, {.fontSize = 22})
             .SetWordWrap(true);
     GameObject& start = LabelledButton(intro.panel, NameOf(startPath),
                                        Pin(Anchor::BOTTOM, {0, 80}, {220, 56}), "Start", 26)
@@ -86,8 +85,7 @@ void BuildTapping(GameObject& panel, UIBlitzTapWindow& game) {
     tapping.SetActive(false);
 }
 
-void BuildTapWindow(const Window& tap, UIBlitz& blitz, UIBlitzResultWindow& win,
-                    GameObject& lose) {
+void BuildTapWindow(const Window& tap, UIBlitz& blitz, UIBlitzResultWindow& win, GameObject& lose) {
     auto& game = tap.window.AddComponent<UIBlitzTapWindow>();
     game.SetBlitz(&blitz);
     game.SetBlitzWinWindow(&win);
@@ -98,10 +96,10 @@ void BuildTapWindow(const Window& tap, UIBlitz& blitz, UIBlitzResultWindow& win,
     engine::ProgressBar& bar = ProgressBarWidget(tap.panel, NameOf(BlitzPaths::PROGRESS),
                                                  Pin(Anchor::BOTTOM, {0, 24}, {400, 24}));
     game.SetTappingProgress(&bar);
-    GameObject& marker = Panel(bar.GetGameObject(), NameOf(BlitzPaths::DOUBLE_BOOST_ICON),
-                               {.anchorMin = Anchor::RIGHT, .anchorMax = Anchor::RIGHT,
-                                .size = {6, 34}},
-                               UIPalette::ACCENT);
+    GameObject& marker =
+            Panel(bar.GetGameObject(), NameOf(BlitzPaths::DOUBLE_BOOST_ICON),
+                  {.anchorMin = Anchor::RIGHT, .anchorMax = Anchor::RIGHT, .size = {6, 34}},
+                  UIPalette::ACCENT);
     game.SetDoubleBoostIcon(&marker);
     BuildTapping(tap.panel, game);
 }
@@ -115,11 +113,11 @@ UIBlitzResultWindow& BuildWinWindow(GameObject& root, UITimeWarpReceiveWindow* r
                               Pin(Anchor::TOP, {0, -80}, {420, 100}),
                               "A free x2 boost is in your boost panel.", {.fontSize = 22})
                                 .GetGameObject();
-    GameObject& both = Label(win.panel, NameOf(BlitzPaths::BOTH_PRIZES_MESSAGE),
-                             Pin(Anchor::TOP, {0, -80}, {420, 100}),
-                             "New record! A free x2 boost and a 30 minute time warp.",
-                             {.fontSize = 22})
-                               .GetGameObject();
+    GameObject& both =
+            Label(win.panel, NameOf(BlitzPaths::BOTH_PRIZES_MESSAGE),
+                  Pin(Anchor::TOP, {0, -80}, {420, 100}),
+                  "New record! A free x2 boost and a 30 minute time warp.", {.fontSize = 22})
+                    .GetGameObject();
     result.SetFirstPrizeOnlyMessage(&first);
     result.SetBothPrizesMessage(&both);
     GameObject& icon = Label(win.panel, NameOf(BlitzPaths::TIME_WARP_ICON),
@@ -127,10 +125,10 @@ UIBlitzResultWindow& BuildWinWindow(GameObject& root, UITimeWarpReceiveWindow* r
                              {.fontSize = 28, .color = UIPalette::INCOME})
                                .GetGameObject();
     result.SetTimeWarpIcon(&icon);
-    GameObject& animation = Label(win.panel, "RewardAnimation",
-                                  Pin(Anchor::CENTER, {0, 20}, {200, 40}), "x2 boost!",
-                                  {.fontSize = 28, .color = UIPalette::ACCENT})
-                                    .GetGameObject();
+    GameObject& animation =
+            Label(win.panel, "RewardAnimation", Pin(Anchor::CENTER, {0, 20}, {200, 40}),
+                  "x2 boost!", {.fontSize = 28, .color = UIPalette::ACCENT})
+                    .GetGameObject();
     animation.SetActive(false);
     result.SetRewardAnimation(&animation);
     CloseButton(win.panel, BlitzPaths::WIN_CLOSE_BUTTON, win.window, "Great");

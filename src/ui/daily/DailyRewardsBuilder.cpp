@@ -99,8 +99,8 @@ UIDailyReward& AddReward(GameObject& row, const Day& day, const Shared& shared,
 }
 
 UIDailyReward& BuildDay(GameObject& content, int number, const Day& day, const Shared& shared) {
-    GameObject& row = Panel(content, NameOf(DailyPaths::Day(number)),
-                            {.size = {0, ROW_HEIGHT}}, UIPalette::PANEL);
+    GameObject& row = Panel(content, NameOf(DailyPaths::Day(number)), {.size = {0, ROW_HEIGHT}},
+                            UIPalette::PANEL);
     Label(row, "DayText", Pin(Anchor::LEFT, {12, 0}, {90, 40}), "Day " + std::to_string(number),
           {.fontSize = 20, .alignment = engine::Alignment::MiddleLeft});
     engine::Text& description =
@@ -118,20 +118,18 @@ void BuildWindow(GameObject& root, UIDailyRewards& calendar, const Shared& share
     calendar.SetDailyRewardRoot(&window);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {500, 640}), UIPalette::PANEL);
-    Label(panel, "Title", Pin(Anchor::TOP, {0, -12}, {460, 40}), "Daily rewards",
-          {.fontSize = 30});
-    const ScrollList list =
-            VerticalScrollList(panel, NameOf(DailyPaths::LIST),
-                               Pin(Anchor::TOP, {0, -60}, {470, 500}), 6);
+    Label(panel, "Title", Pin(Anchor::TOP, {0, -12}, {460, 40}), "Daily rewards", {.fontSize = 30});
+    const ScrollList list = VerticalScrollList(panel, NameOf(DailyPaths::LIST),
+                                               Pin(Anchor::TOP, {0, -60}, {470, 500}), 6);
     calendar.SetScrollView(&list.scroll);
     std::vector<UIDailyReward*> days;
     for (std::size_t i = 0; i < CALENDAR.size(); ++i) {
         days.push_back(&BuildDay(list.content, static_cast<int>(i + 1), CALENDAR[i], shared));
     }
     calendar.SetDailyRewards(std::move(days));
-    const CaptionedButton close = LabelledButton(panel, NameOf(DailyPaths::CLOSE_BUTTON),
-                                                 Pin(Anchor::BOTTOM, {0, 14}, {180, 48}),
-                                                 "Close", 24);
+    const CaptionedButton close =
+            LabelledButton(panel, NameOf(DailyPaths::CLOSE_BUTTON),
+                           Pin(Anchor::BOTTOM, {0, 14}, {180, 48}), "Close", 24);
     calendar.Listen(close.button.onClick, &UIDailyRewards::CloseDailyRewardWindow);
     window.SetActive(false);
 }
@@ -148,10 +146,9 @@ GameObject& BuildDailyRewards(GameObject& canvas, GameObject& hub, UIRoulette& r
         receiveRoot->SetAsLastSibling();
         receive = receiveRoot->GetComponent<UITimeWarpReceiveWindow>();
     }
-    GameObject& animation =
-            Label(root, "BoostAnimation", Pin(Anchor::CENTER, {0, 0}, {300, 40}), "Boost added!",
-                  {.fontSize = 30, .color = UIPalette::ACCENT})
-                    .GetGameObject();
+    GameObject& animation = Label(root, "BoostAnimation", Pin(Anchor::CENTER, {0, 0}, {300, 40}),
+                                  "Boost added!", {.fontSize = 30, .color = UIPalette::ACCENT})
+                                    .GetGameObject();
     animation.SetActive(false);
     BuildWindow(root, calendar, {roulette, receive, animation});
     const CaptionedButton open =

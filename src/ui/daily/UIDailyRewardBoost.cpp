@@ -10,13 +10,14 @@
 namespace tankyard {
 
 void UIDailyRewardBoost::Grant() {
-    for (InventoryBoost& boost : ProductionBoostController::Instance(GetWorld()).InventoryBoosts()) {
+    for (InventoryBoost& boost :
+         ProductionBoostController::Instance(GetWorld()).InventoryBoosts()) {
         if (boost.BoostId() != boostId_) {
             continue;
         }
         const long long count = static_cast<long long>(boost.Count()) + amount_;
-        boost.SetCount(static_cast<int>(
-                std::min<long long>(count, std::numeric_limits<int>::max())));
+        boost.SetCount(
+                static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max())));
         if (rewardAnimation_) {
             rewardAnimation_->SetActive(false);
             rewardAnimation_->SetActive(true);

@@ -27,11 +27,10 @@ void UIDailyRewards::KeepIndexInCalendar() {
         static_cast<std::size_t>(giveawayPrizeIndex_) < dailyRewards_.size()) {
         return;
     }
-    GetWorld().GetLog().Warning("UIDailyRewards :: The saved day " +
-                                std::to_string(giveawayPrizeIndex_) +
-                                " is outside the calendar of " +
-                                std::to_string(dailyRewards_.size()) +
-                                " days; the calendar starts again at its first day.");
+    GetWorld().GetLog().Warning(
+            "UIDailyRewards :: The saved day " + std::to_string(giveawayPrizeIndex_) +
+            " is outside the calendar of " + std::to_string(dailyRewards_.size()) +
+            " days; the calendar starts again at its first day.");
     giveawayPrizeIndex_ = 0;
 }
 

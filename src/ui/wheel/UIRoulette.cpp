@@ -101,8 +101,7 @@ bool UIRoulette::IsWiredUp() const {
                  IsWired(*this, audioManager_.Get(),
                          "an AudioManager in the loaded scenes: build the audio with BuildAudio");
     for (const auto& animation : boostAnimations_) {
-        wired = wired &&
-                IsWired(*this, animation.Get(), std::string("a boost animation") + BUILD);
+        wired = wired && IsWired(*this, animation.Get(), std::string("a boost animation") + BUILD);
     }
     for (const Prize& prize : prizes_) {
         wired = wired &&
@@ -251,8 +250,7 @@ void UIRoulette::Grant(const Prize& prize) {
             return;
     }
     GetWorld().GetLog().Error("UIRoulette :: A prize of unknown type " +
-                              std::to_string(static_cast<int>(prize.prizeType)) +
-                              " pays nothing.");
+                              std::to_string(static_cast<int>(prize.prizeType)) + " pays nothing.");
 }
 
 void UIRoulette::OnSpinComplete(const Prize& prize) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "economy/CrystalsController.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "economy/CrystalsController.h"
 #include "services/AudioManager.h"
 #include "ui/ads/UIWatchAdButton.h"
 #include "ui/timewarp/UITimeWarpReceiveWindow.h"

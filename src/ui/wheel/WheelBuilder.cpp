@@ -95,10 +95,9 @@ GameObject& BuildCrystalsShortNotice(GameObject& window) {
 
 // An inactive marker that the wheel activates when it pays the prize.
 GameObject& RewardAnimation(GameObject& panel, std::string_view path, const char* text) {
-    GameObject& animation =
-            Label(panel, NameOf(path), Pin(Anchor::TOP, {0, -70}, {300, 36}), text,
-                  {.fontSize = 28, .color = UIPalette::ACCENT})
-                    .GetGameObject();
+    GameObject& animation = Label(panel, NameOf(path), Pin(Anchor::TOP, {0, -70}, {300, 36}), text,
+                                  {.fontSize = 28, .color = UIPalette::ACCENT})
+                                    .GetGameObject();
     animation.SetActive(false);
     return animation;
 }
@@ -112,24 +111,22 @@ void BuildControls(GameObject& panel, UIRoulette& wheel) {
                              Pin(Anchor::TOP_LEFT, {-8, 8}, {52, 22}), UIPalette::ACCENT);
     Label(icon, "Text", Stretch(), "FREE", {.fontSize = 14});
     wheel.SetFreeIcon(&icon);
-    GameObject& freeSpins = Widget(panel, NameOf(WheelPaths::FREE_SPINS),
-                                   Pin(Anchor::BOTTOM, {0, 146}, {220, 28}));
-    Label(freeSpins, "Caption", Pin(Anchor::LEFT, {0, 0}, {150, 28}), "Free spins:",
-          {.fontSize = 18, .alignment = engine::Alignment::MiddleRight});
+    GameObject& freeSpins =
+            Widget(panel, NameOf(WheelPaths::FREE_SPINS), Pin(Anchor::BOTTOM, {0, 146}, {220, 28}));
+    Label(freeSpins, "Caption", Pin(Anchor::LEFT, {0, 0}, {150, 28}),
+          "Free spins:", {.fontSize = 18, .alignment = engine::Alignment::MiddleRight});
     wheel.SetFreeSpinsText(&Label(freeSpins, NameOf(WheelPaths::FREE_SPINS_TEXT),
                                   Pin(Anchor::RIGHT, {0, 0}, {60, 28}), "",
                                   {.fontSize = 18, .alignment = engine::Alignment::MiddleLeft}));
     wheel.SetFreeSpinsRoot(&freeSpins);
-    const CaptionedButton buy =
-            LabelledButton(panel, NameOf(WheelPaths::BUY_SPIN_BUTTON),
-                           Pin(Anchor::BOTTOM, {-115, 90}, {210, 52}), "", 24);
+    const CaptionedButton buy = LabelledButton(panel, NameOf(WheelPaths::BUY_SPIN_BUTTON),
+                                               Pin(Anchor::BOTTOM, {-115, 90}, {210, 52}), "", 24);
     wheel.SetBuySpinButton(&buy.button);
     wheel.SetCostText(&buy.caption);
     Label(buy.button.GetGameObject(), "Unit", Pin(Anchor::BOTTOM, {0, -20}, {210, 20}),
           "crystals a spin", {.fontSize = 14, .color = UIPalette::CRYSTAL});
     GameObject& video = LabelledButton(panel, NameOf(WheelPaths::WATCH_AD_BUTTON),
-                                       Pin(Anchor::BOTTOM, {115, 90}, {210, 52}), "Watch video",
-                                       22)
+                                       Pin(Anchor::BOTTOM, {115, 90}, {210, 52}), "Watch video", 22)
                                 .button.GetGameObject();
     wheel.SetWatchAdButton(&video.AddComponent<UIWatchAdButton>());
 }
@@ -141,18 +138,20 @@ void BuildWindow(GameObject& root, UIRoulette& wheel) {
     Label(panel, "Title", Pin(Anchor::TOP, {0, -12}, {460, 40}), "Prize wheel", {.fontSize = 30});
     Label(panel, "Pointer", Pin(Anchor::TOP, {0, -56}, {40, 30}), "v",
           {.fontSize = 28, .color = UIPalette::ACCENT});
-    GameObject& disc = Widget(panel, NameOf(WheelPaths::DISC),
-                              Pin(Anchor::CENTER, {0, 50}, {2 * SEGMENT_RADIUS + 60,
-                                                           2 * SEGMENT_RADIUS + 60}));
+    GameObject& disc = Widget(
+            panel, NameOf(WheelPaths::DISC),
+            Pin(Anchor::CENTER, {0, 50}, {2 * SEGMENT_RADIUS + 60, 2 * SEGMENT_RADIUS + 60}));
     wheel.SetArrow(&disc);
     wheel.SetPrizes(BuildSegments(disc));
     wheel.SetTimings(TIMINGS);
     wheel.SetSpinCost(SPIN_COST);
     BuildControls(panel, wheel);
-    wheel.SetBoostAnimations({&RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[0], "x2 boost!"),
-                              &RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[1], "x4 boost!"),
-                              &RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[2], "x6 boost!")});
-    wheel.SetCrystalsAnimation(&RewardAnimation(panel, WheelPaths::CRYSTALS_ANIMATION, "Crystals!"));
+    wheel.SetBoostAnimations(
+            {&RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[0], "x2 boost!"),
+             &RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[1], "x4 boost!"),
+             &RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[2], "x6 boost!")});
+    wheel.SetCrystalsAnimation(
+            &RewardAnimation(panel, WheelPaths::CRYSTALS_ANIMATION, "Crystals!"));
     LabelledButton(panel, NameOf(WheelPaths::CLOSE_BUTTON), Pin(Anchor::BOTTOM, {0, 14}, {180, 48}),
                    "Close", 24)
             .button.GetGameObject()

@@ -120,9 +120,9 @@ TEST(UIBlitz, TheBarIsAtLeastFiftyTapsLongAndFiveBeyondTheRecord) {
         game.automation.FindWidget<UIBlitzTapWindow>(BlitzPaths::TAP_WINDOW)
                 .GetGameObject()
                 .SetActive(true);
-        EXPECT_FLOAT_EQ(game.automation.FindWidget<engine::ProgressBar>(BlitzPaths::PROGRESS)
-                                .MaxValue(),
-                        c.max);
+        EXPECT_FLOAT_EQ(
+                game.automation.FindWidget<engine::ProgressBar>(BlitzPaths::PROGRESS).MaxValue(),
+                c.max);
         EXPECT_EQ(game.Read(BlitzPaths::PREVIOUS_ATTEMPT_TEXT),
                   "Your previous record: " + std::to_string(c.record));
     }

@@ -35,7 +35,8 @@ TimeWarpGame::Save Finished(TimeWarpGame::Save save = {}) {
 // from `hoursLater` after it.
 struct Calendar {
     Calendar(int day, double hoursLater)
-        : game(Finished({{"DAILY_REWARD", std::to_string(day) + ";" + std::to_string(LAST_CLAIM)}})) {
+        : game(Finished(
+                  {{"DAILY_REWARD", std::to_string(day) + ";" + std::to_string(LAST_CLAIM)}})) {
         SetClock(hoursLater);
     }
     // The frame that follows moves the clock on by one frame to the time asked for.
@@ -66,8 +67,8 @@ TEST(UIDailyRewards, ANewGameShowsTheButtonADayAfterTheTutorialEndedAndGrantsThe
 }
 
 TEST(UIDailyRewards, WhileTheTutorialRunsTheButtonStaysHidden) {
-    TimeWarpGame game({{"TUTORIAL_STEP", "1"},
-                       {"DAILY_REWARD", "0;" + std::to_string(LAST_CLAIM)}});
+    TimeWarpGame game(
+            {{"TUTORIAL_STEP", "1"}, {"DAILY_REWARD", "0;" + std::to_string(LAST_CLAIM)}});
     game.scene.headless.GetClock().SetUtcNowTicks(LAST_CLAIM + 30 * HOUR);
     game.Step();
     EXPECT_FALSE(game.IsShown(DailyPaths::OPEN_BUTTON));
@@ -121,8 +122,9 @@ TEST(UIDailyRewards, EachKindOfDayPaysItsReward) {
             EXPECT_EQ(calendar.game.Crystals().Crystals(), 15);
             EXPECT_EQ(calendar.game.Read(DailyPaths::Description(2)), "Crystals 5");
         } else if (check == "spins") {
-            EXPECT_EQ(calendar.game.automation.FindWidget<UIRoulette>(WheelPaths::WHEEL).FreeSpins(),
-                      2);
+            EXPECT_EQ(
+                    calendar.game.automation.FindWidget<UIRoulette>(WheelPaths::WHEEL).FreeSpins(),
+                    2);
         } else {
             EXPECT_TRUE(calendar.game.IsShown(TimeWarpPaths::RECEIVE_WINDOW));
             EXPECT_EQ(calendar.game.Receive().TimeWarpDuration(), 1800);

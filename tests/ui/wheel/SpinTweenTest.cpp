@@ -18,7 +18,10 @@ TEST(SpinTween, TheFinalTurnLiesBetweenOneAndTwoTurnsClockwiseAndReachesTheSegme
         float upAngle;
         float finalTurn;
     } cases[] = {
-            {0, -720}, {45, -675}, {180, -540}, {359.5f, -360.5f},
+            {0, -720},
+            {45, -675},
+            {180, -540},
+            {359.5f, -360.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.upAngle);
@@ -56,9 +59,8 @@ TEST(SpinTween, TurnsThroughItsStagesAndStopsAtTheTotal) {
 }
 
 TEST(SpinTween, BadTimingsCountAsNoTime) {
-    const SpinTween tween({.speedUpSeconds = -1, .loopSeconds = NAN, .loops = -2,
-                           .slowDownSeconds = 0},
-                          -400);
+    const SpinTween tween(
+            {.speedUpSeconds = -1, .loopSeconds = NAN, .loops = -2, .slowDownSeconds = 0}, -400);
     EXPECT_FLOAT_EQ(tween.TotalSeconds(), 0);
     EXPECT_FLOAT_EQ(tween.TurnAt(0), -760);
 }
