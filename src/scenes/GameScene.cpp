@@ -7,12 +7,14 @@
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
+#include "ui/blitz/BlitzBuilder.h"
 #include "ui/boosts/BoostsBuilder.h"
 #include "ui/buildshop/BuildShopBuilder.h"
-#include "ui/cashshop/CashShopBuilder.h"
 #include "ui/camera/CameraBuilder.h"
+#include "ui/cashshop/CashShopBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
+#include "ui/daily/DailyRewardsBuilder.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/offline/OfflineBuilder.h"
@@ -22,6 +24,7 @@
 #include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
+#include "ui/wheel/WheelBuilder.h"
 
 namespace tankyard {
 
@@ -62,16 +65,20 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildSettings(canvas, hub, audio);
     engine::Button& boosts = BuildBoosts(canvas, hub);
     BuildTimeWarp(canvas, hub);
+    UIRoulette& wheel = BuildWheel(canvas, hub);
+    engine::GameObject& daily = BuildDailyRewards(canvas, hub, wheel);
+    BuildBlitz(canvas, hub);
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
     engine::GameObject& prestige = BuildPrestige(canvas, hub, upgradeShop);
     BuildCashShop(canvas, hub, CRYSTAL_PACKS, CASH_OFFERS);
-    UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
-                                                  .upgradeShop = upgradeShop,
-                                                  .hub = *hub.GetComponent<UIController>(),
-                                                  .lastStep = boosts,
-                                                  .hidden = {&prestige, &ResetControl(canvas)}});
+    UITutorial& tutorial =
+            BuildTutorial(canvas, {.buildShop = buildShop,
+                                   .upgradeShop = upgradeShop,
+                                   .hub = *hub.GetComponent<UIController>(),
+                                   .lastStep = boosts,
+                                   .hidden = {&prestige, &ResetControl(canvas), &daily}});
     OfflineBuilder::Build(canvas, ads);
     VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
     EffectsBuilder::Build(scene);
