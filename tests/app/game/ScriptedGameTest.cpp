@@ -163,6 +163,18 @@ TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
 
 // A save made at a set clock by a first run, given 20 crystals, then a day in the boost panel
 // played from the same clock.
+TEST_F(ScriptedGame, BlitzLosesAtFortyNineTapsAndWinsAtFifty) {
+    FinishTheTutorial();
+    const ProgramRun run = Play(ExampleScript("blitz-thresholds.txt"), "/dev/null",
+                                638'764'128'000'000'000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // No record after the loss, so the first-time window again; the free boost is paid with the
+    // result, before the win window is closed.
+    EXPECT_EQ(run.out,
+              "0;638764134021500023\nactive\ninactive\n50;638764140182333658\n"
+              "1:1;2:0;3:0;4:0\n1:1;2:0;3:0;4:0\n");
+}
+
 // The game starts at 2025-03-01 08:00 UTC; the claims follow the script's clock moves.
 TEST_F(ScriptedGame, DailyCalendarOverFiveClaimsWithAThreeDayGapStartsAgainAtTheFirstDay) {
     FinishTheTutorial();
