@@ -60,7 +60,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
-    VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop);
+    VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
 }
 
 }  // namespace
