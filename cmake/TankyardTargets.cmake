@@ -2,6 +2,12 @@
 
 add_library(tankyard_warnings INTERFACE)
 target_compile_options(tankyard_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 at -O3 reports an overlapping copy inside std::string's operator+ that cannot happen
+# (a known false positive of its -Wrestrict, fixed in GCC 13); "+" + std::to_string(n) is enough
+# to set it off, so it would turn ordinary string building into build failures.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(tankyard_warnings INTERFACE -Wno-restrict)
+endif()
 if(TANKYARD_WARNINGS_AS_ERRORS)
   target_compile_options(tankyard_warnings INTERFACE -Werror)
 endif()

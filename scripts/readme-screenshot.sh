@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Draws docs/screenshot.png: the game started windowed in a virtual display on the prepared save
-# docs/saves/tiger-part-built.json (the Tiger part-built), its last frame after a few seconds.
+# Draws the README's screenshots, each the last frame of the game started windowed in a virtual
+# display after a few seconds:
+#   docs/screenshot.png  the build shop over the part-built Tiger, from the prepared save
+#                        docs/saves/tiger-part-built.json;
+#   docs/tutorial.png    a new game at the tutorial's first step.
 # Usage: bash scripts/readme-screenshot.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +15,14 @@ game=build/release/src/app/tankyard
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$game" --data-dir "$data" save import docs/saves/tiger-part-built.json
-LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-  timeout --preserve-status -s TERM 8 "$game" --data-dir "$data" --screenshot "$PWD/docs/screenshot.png"
+
+# Plays the game on the data folder $1 and writes its last frame to $2.
+shoot() {
+  LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+    timeout --preserve-status -s TERM 8 "$game" --data-dir "$1" --screenshot "$PWD/$2"
+}
+
+mkdir -p "$data/part-built" "$data/new"
+"$game" --data-dir "$data/part-built" save import docs/saves/tiger-part-built.json
+shoot "$data/part-built" docs/screenshot.png
+shoot "$data/new" docs/tutorial.png

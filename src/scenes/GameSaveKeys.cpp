@@ -2,6 +2,7 @@
 
 #include "economy/EconomySaveKeys.h"
 #include "services/AudioSaveKeys.h"
+#include "ui/tutorial/TutorialSaveKeys.h"
 #include "vehicles/VehicleSaveKeys.h"
 
 namespace tankyard {
@@ -14,6 +15,7 @@ SaveKeyRegistry MakeRegistry() {
     EconomySaveKeys::Register(keys);
     VehicleSaveKeys::Register(keys);
     AudioSaveKeys::Register(keys);
+    TutorialSaveKeys::Register(keys);
     return keys;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/hub/HubPaths.h"
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
+#include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
@@ -60,7 +61,15 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
-    VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
+    const VehicleSelectBuilder::Built vehicleSelect =
+            VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
+    UITutorial& tutorial =
+            BuildTutorial(canvas, {.buildShop = buildShop,
+                                   .upgradeShop = upgradeShop,
+                                   .hub = *hub.GetComponent<UIController>(),
+                                   .lastStep = *hub.Find("SettingsButton")->GetComponent<engine::Button>(),
+                                   .hidden = {&vehicleSelect.openButton}});
+    vehicleSelect.window.SetTutorial(&tutorial);
 }
 
 }  // namespace

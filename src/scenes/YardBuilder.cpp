@@ -63,13 +63,14 @@ void BuildLights(engine::Scene& scene, engine::GameObject& camera) {
     AddLight(rig, "Fill", -60.0F, -20.0F, {0.55F, 0.62F, 0.78F}, 0.45F);
 }
 
-// The ground's text stands in front of the Tiger, low in the view and above the hub's clicker:
-// the view is above the build panel on a portrait screen and left of it on a landscape one.
+// The ground's text stands low in the view, left of the hub's clicker on a portrait screen, where
+// the view is above the build panel, and above the clicker on a landscape one, where the view is
+// left of the panel.
 void PlaceProgressText(engine::GameObject& label) {
     auto& place = label.AddComponent<engine::RectTransform>();
-    place.SetAnchors({0.5F, 0}, {0.5F, 0});
-    place.SetPivot({0.5F, 0});
-    place.SetAnchoredPosition({0, 560});
+    place.SetAnchors({0, 0}, {0, 0});
+    place.SetPivot({0, 0});
+    place.SetAnchoredPosition({24, 462});
     place.SetSizeDelta({200, 56});
     PlaceInLandscape(label,
                      Pin(Anchor::BOTTOM, {-LANDSCAPE_BUILD_PANEL_WIDTH / 2, 140}, {200, 56}));

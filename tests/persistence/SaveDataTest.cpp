@@ -89,6 +89,7 @@ TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
             {"CRYSTALS", "10"},
             {"CLICKER", "100"},
             {"ACTIVE_BOOSTS", "0,1,0,0"},
+            {"TUTORIAL_STEP", "0"},
             {"OPEN_VEHICLES", "1"},
             {"PRESTIGE_COUNT", "0"},
             {"OFFLINE_MAX_TIME", "36000000000"},

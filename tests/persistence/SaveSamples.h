@@ -101,7 +101,6 @@ inline const std::vector<std::string> WRITE_ORDER = {
 // The keys of the screens that this build does not have yet; a screen that registers its key
 // takes it off this list.
 inline const std::vector<std::string> KEYS_OF_SCREENS_TO_COME = {
-        "TUTORIAL_STEP",
         "LAST_FREE_BOOST_GIVEAWAY_TIME",
         "NEXT_FREE_WARP_TIME",
         "DAILY_REWARD",

@@ -16,6 +16,7 @@
 #include "persistence/SaveKeyRegistry.h"
 #include "scenes/GameSaveKeys.h"
 #include "services/AudioManager.h"
+#include "ui/tutorial/UITutorial.h"
 
 namespace tankyard::testing {
 
@@ -36,6 +37,7 @@ public:
         crystals = headless.FindObjectOfType<CrystalsController>();
         vehicles = headless.FindObjectOfType<VehicleModelsManager>();
         audio = headless.FindObjectOfType<AudioManager>();
+        tutorial = headless.FindObjectOfType<UITutorial>();
         boosts = &ProductionBoostController::Instance(headless.GetWorld());
         prestige = &PrestigeManager::Instance(headless.GetWorld());
         offline = &OfflineEarningsManager::Instance(headless.GetWorld());
@@ -53,8 +55,20 @@ public:
             // A manager without a track logs a scene error at its start.
             auto& music = object.CreateChild("Music").AddComponent<engine::AudioSource>();
             object.AddComponent<AudioManager>().SetMusic({&music});
+            AddTutorial(object);
             object.AddComponent<SaveData>(store, backup, keys);
         };
+    }
+
+    // A tutorial of four steps that point at nothing: what the save sees of it is its step.
+    static void AddTutorial(engine::GameObject& object) {
+        std::vector<UITutorialStep*> steps;
+        for (const char* name : {"Step1", "Step2", "Step3", "Step4"}) {
+            engine::GameObject& step = object.CreateChild(name);
+            step.SetActive(false);
+            steps.push_back(&step.AddComponent<UITutorialStep>());
+        }
+        object.AddComponent<UITutorial>().SetTutorialSteps(steps);
     }
 
     void Step(int frames = 1) { headless.Step(frames, FRAME_SECONDS); }
@@ -94,6 +108,7 @@ public:
         boosts->InventoryBoosts()[3].SetCount(1);
 
         audio->SetIsMusicOn(false);
+        tutorial->SetTutorialStep(3);
         Step();
     }
 
@@ -107,6 +122,7 @@ public:
                 Words("offline modifier", offline->OfflineProductionModifier().ToString()),
                 Words("offline max", offline->OfflineMaxTime().count()),
                 Words("music", audio->IsMusicOn(), "sound", audio->IsSoundOn()),
+                Words("tutorial step", tutorial->TutorialStep()),
         };
         for (const auto& entry : vehicles->VehicleModels()) {
             std::string line = Words(VehicleTypeName(entry.vehicleType),
@@ -138,6 +154,7 @@ public:
     CrystalsController* crystals = nullptr;
     VehicleModelsManager* vehicles = nullptr;
     AudioManager* audio = nullptr;
+    UITutorial* tutorial = nullptr;
     ProductionBoostController* boosts = nullptr;
     PrestigeManager* prestige = nullptr;
     OfflineEarningsManager* offline = nullptr;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "content/BuiltContent.h"
+#include "content/ContentPackageLoader.h"
 #include "economy/EconomyWorld.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -10,9 +12,13 @@
 #include "engine/ui/UiSystem.h"
 #include "persistence/SaveBackup.h"
 #include "scenes/GameScene.h"
+#include "scenes/YardBuilder.h"
 #include "services/AudioManager.h"
 #include "services/RecordingAttributionService.h"
 #include "support/LoadStartupScene.h"
+#include "ui/buildshop/UIBuildShop.h"
+#include "ui/upgradeshop/UIUpgradeShop.h"
+#include "vehicles/VehicleTemplate.h"
 
 namespace tankyard::testing {
 
@@ -32,6 +38,20 @@ public:
         audio = headless.FindObjectOfType<AudioManager>();
         vehicles = headless.FindObjectOfType<VehicleModelsManager>();
         boosts = &ProductionBoostController::Instance(headless.GetWorld());
+    }
+
+    // As the vehicle selection does once the Tiger's content is there: the Tiger built in the
+    // yard from the package the build made, and listed in both shops. The tutorial is not told,
+    // so that it points at nothing unless a test starts it.
+    Vehicle& ShowTheTiger() {
+        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(
+                ContentPackageLoader::Load(BuiltContent::Package("Tiger")));
+        engine::World& world = headless.GetWorld();
+        Vehicle& vehicle =
+                *world.Instantiate<Vehicle>(tiger, world.FindObject(YardBuilder::VEHICLE_PARENT));
+        headless.FindObjectOfType<UIBuildShop>(engine::IncludeInactive::Yes)->SetVehicle(vehicle);
+        headless.FindObjectOfType<UIUpgradeShop>(engine::IncludeInactive::Yes)->SetVehicle(vehicle);
+        return vehicle;
     }
 
     [[nodiscard]] std::string Read(std::string_view path) const {

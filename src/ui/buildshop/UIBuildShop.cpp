@@ -15,12 +15,7 @@ std::string UIBuildShop::RowName(int32_t partId) {
 }
 
 std::string UIBuildShop::BuyAmountText(int32_t amount) {
-    if (amount == 0) {
-        return "MAX";
-    }
-    std::string text = "+";
-    text += std::to_string(amount);
-    return text;
+    return amount == 0 ? "MAX" : "+" + std::to_string(amount);
 }
 
 void UIBuildShop::Start() {

@@ -271,10 +271,10 @@ void UIVehicleSelect::PlaceVehicle(const engine::ObjectTemplate& recipe) {
     }
     HideLoading();
     EndSwitch();
-    ShowInShops(*vehicle);
+    ShowInShopsAndTutorial(*vehicle);
 }
 
-void UIVehicleSelect::ShowInShops(Vehicle& vehicle) {
+void UIVehicleSelect::ShowInShopsAndTutorial(Vehicle& vehicle) {
     if (engine::IsWired(*this, buildShop_.Get(),
                         "the build shop: build the window with VehicleSelectBuilder")) {
         buildShop_->SetVehicle(vehicle);
@@ -282,6 +282,10 @@ void UIVehicleSelect::ShowInShops(Vehicle& vehicle) {
     if (engine::IsWired(*this, upgradeShop_.Get(),
                         "the upgrade shop: build the window with VehicleSelectBuilder")) {
         upgradeShop_->SetVehicle(vehicle);
+    }
+    if (engine::IsWired(*this, tutorial_.Get(),
+                        "the tutorial: hand it to the window with SetTutorial")) {
+        tutorial_->CheckTutorialStart();
     }
 }
 

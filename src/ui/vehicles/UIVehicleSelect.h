@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "ui/buildshop/UIBuildShop.h"
+#include "ui/tutorial/UITutorial.h"
 #include "ui/upgradeshop/UIUpgradeShop.h"
 #include "ui/vehicles/UIVehicleCategory.h"
 #include "ui/vehicles/VehicleContentHolder.h"
@@ -50,6 +51,8 @@ public:
     void SetCloseButton(engine::GameObject* button) { closeButton_ = button; }
     void SetBuildShop(UIBuildShop* shop) { buildShop_ = shop; }
     void SetUpgradeShop(UIUpgradeShop* shop) { upgradeShop_ = shop; }
+    // Told after every vehicle load, so that it points at the new shops' buttons.
+    void SetTutorial(UITutorial* tutorial) { tutorial_ = tutorial; }
     // Which content package holds each vehicle; the first record of a type counts.
     void SetVehicleContents(std::vector<VehicleContentHolder> contents) {
         vehicleContents_ = std::move(contents);
@@ -112,7 +115,7 @@ private:
     // Shows the popup; dismissing it runs the retry.
     void FailSwitch(std::function<void()> retry);
     void PlaceVehicle(const engine::ObjectTemplate& recipe);
-    void ShowInShops(Vehicle& vehicle);
+    void ShowInShopsAndTutorial(Vehicle& vehicle);
     void ResetCamera();
     void Close();
     // Calls back into the window only while it exists: the download manager outlives it.
@@ -126,6 +129,7 @@ private:
     engine::ObjectRef<engine::GameObject> closeButton_;
     engine::ObjectRef<UIBuildShop> buildShop_;
     engine::ObjectRef<UIUpgradeShop> upgradeShop_;
+    engine::ObjectRef<UITutorial> tutorial_;
     std::vector<VehicleContentHolder> vehicleContents_;
     std::vector<engine::ObjectRef<UIVehicleCategory>> vehicleCategories_;
     Switch switch_ = Switch::None;

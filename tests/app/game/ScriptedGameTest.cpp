@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tankyard {
@@ -39,6 +40,18 @@ protected:
         std::ofstream(path) << text;
         return path;
     }
+
+    // A save that holds only these values, the rest as a new game has it.
+    void Seed(const std::vector<std::pair<std::string, std::string>>& values) const {
+        std::filesystem::create_directories(DataDir());
+        engine::SqlitePreferenceStore save(SavePath());
+        for (const auto& [key, value] : values) {
+            save.Set(key, value);
+        }
+        save.Flush();
+    }
+    // As a player who quit right after the tutorial.
+    void FinishTheTutorial() const { Seed({{"TUTORIAL_STEP", "4"}}); }
 
     std::filesystem::path DataDir() const { return folder.Path() / "data"; }
     std::filesystem::path SavePath() const { return DataDir() / "prefs.sqlite3"; }
@@ -81,9 +94,37 @@ TEST_F(ScriptedGame, BuildShopBuysTransmissionStagesUntilTheEngineOpens) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete_Tiger_item_1"), 0);
 }
 
+TEST_F(ScriptedGame, ANewGameIsGuidedThroughTheTutorialWhichStaysFinished) {
+    const ProgramRun run = Play(ExampleScript("tutorial.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "inactive\n");
+    std::vector<std::string> steps;
+    for (const std::string& name : RecordedEventNames(DataDir() / "analytics.jsonl")) {
+        if (name.starts_with("tut_")) {
+            steps.push_back(name);
+        }
+    }
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"tut_step01", "tut_step02", "tut_step03", "tut_step04"}));
+
+    const ProgramRun restart = Play(ExampleScript("tutorial-finished.txt"));
+    ASSERT_EQ(restart.exitCode, 0) << restart.errors;
+    EXPECT_EQ(restart.out, "inactive\ninactive\n4\n");
+}
+
+TEST_F(ScriptedGame, AGameLeftAtTheThirdTutorialStepResumesThere) {
+    Seed({{"TUTORIAL_STEP", "2"}, {"BUILT_PARTS_TIGER", "1"}, {"UPGRADES_TIGER", "0"}});
+    const ProgramRun run = Play(ExampleScript("tutorial-resumed.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "2\n");
+}
+
 // The stand-in videos always load here, so that the video step is reached by the script alone.
+// The player has been through the tutorial, which would otherwise keep the special rows hidden
+// while it points at the first upgrade.
 TEST_F(ScriptedGame, UpgradesTheClickerAPartAndBothOfflineLimitsOfANewGame) {
     std::ofstream(folder.Path() / "settings.json") << R"({"ads_fill": "always"})";
+    FinishTheTutorial();
     const ProgramRun run = Play(ExampleScript("upgrades.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.out,

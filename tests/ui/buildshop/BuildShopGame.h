@@ -6,17 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "content/BuiltContent.h"
-#include "content/ContentPackageLoader.h"
 #include "economy/MoneyController.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
-#include "scenes/YardBuilder.h"
 #include "ui/buildshop/BuildShopPaths.h"
 #include "ui/buildshop/UIBuildShop.h"
 #include "vehicles/VehicleModelsManager.h"
-#include "vehicles/VehicleTemplate.h"
 
 namespace tankyard::testing {
 
@@ -30,13 +26,8 @@ public:
     static constexpr int TURRET_BASE = 3;
 
     BuildShopGame() : scene(store, backup) {
-        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(
-                ContentPackageLoader::Load(BuiltContent::Package("Tiger")));
-        engine::World& world = scene.headless.GetWorld();
-        vehicle = world.Instantiate<Vehicle>(
-                tiger, world.FindObject(YardBuilder::VEHICLE_PARENT));
+        vehicle = &scene.ShowTheTiger();
         shop = scene.headless.FindObjectOfType<UIBuildShop>();
-        shop->SetVehicle(*vehicle);
         Step();
     }
 

@@ -10,21 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "content/BuiltContent.h"
-#include "content/ContentPackageLoader.h"
 #include "economy/MoneyController.h"
 #include "economy/OfflineEarningsManager.h"
 #include "engine/Subscription.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
-#include "scenes/YardBuilder.h"
 #include "services/AnalyticsEvents.h"
 #include "ui/hub/HubPaths.h"
 #include "ui/upgradeshop/UIUpgradeShop.h"
 #include "ui/upgradeshop/UpgradeShopPaths.h"
 #include "vehicles/VehicleModelsManager.h"
-#include "vehicles/VehicleTemplate.h"
 
 namespace tankyard::testing {
 
@@ -66,12 +62,8 @@ public:
     explicit UpgradeShopGame(const std::map<std::string, std::string>& saved = {},
                              int screenWidth = 540, int screenHeight = 960)
         : scene(Filled(store, saved), backup, screenWidth, screenHeight) {
-        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(
-                ContentPackageLoader::Load(BuiltContent::Package("Tiger")));
-        engine::World& world = scene.headless.GetWorld();
-        vehicle = world.Instantiate<Vehicle>(tiger, world.FindObject(YardBuilder::VEHICLE_PARENT));
+        vehicle = &scene.ShowTheTiger();
         shop = scene.headless.FindObjectOfType<UIUpgradeShop>(engine::IncludeInactive::Yes);
-        shop->SetVehicle(*vehicle);
         Step();
         OpenShop();
     }
