@@ -3,6 +3,8 @@
 #include "economy/EconomySaveKeys.h"
 #include "services/AudioSaveKeys.h"
 #include "ui/tutorial/TutorialSaveKeys.h"
+#include "ui/boosts/BoostsSaveKeys.h"
+#include "ui/timewarp/TimeWarpSaveKeys.h"
 #include "vehicles/VehicleSaveKeys.h"
 
 namespace tankyard {
@@ -16,6 +18,8 @@ SaveKeyRegistry MakeRegistry() {
     VehicleSaveKeys::Register(keys);
     AudioSaveKeys::Register(keys);
     TutorialSaveKeys::Register(keys);
+    BoostsSaveKeys::Register(keys);
+    TimeWarpSaveKeys::Register(keys);
     return keys;
 }
 

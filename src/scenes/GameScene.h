@@ -31,6 +31,9 @@ namespace tankyard {
 //                 ui/settings/SettingsPaths.h   the settings window and its hub button
 //                 ui/clicker/ClickerPaths.h     the clicker upgrade window and its hub button,
 //                                               the clicker challenge
+//                 ui/boosts/BoostsPaths.h       the boost panel and its hub button
+//                 ui/timewarp/TimeWarpPaths.h   the time-warp window, its hub button and the
+//                                               shared receive window
 //   Camera, LightRig, Ground, YardCanvas, Yard
 //                 scenes/YardBuilder.h          the yard the vehicle stands in
 //   ChangeTankPanel

@@ -83,8 +83,9 @@ TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
     EXPECT_EQ(world.money->UserMoney(), BigNumber(8000));
     EXPECT_EQ(world.crystals->Crystals(), 10);
 
+    const std::int64_t now = world.headless.GetClock().UtcNowTicks();
     const Values expected = {
-            {"TIME", std::to_string(world.headless.GetClock().UtcNowTicks())},
+            {"TIME", std::to_string(now)},
             {"MONEY", "8000"},
             {"CRYSTALS", "10"},
             {"CLICKER", "100"},
@@ -96,6 +97,7 @@ TEST(SaveData, FirstStartKeepsTheStartValuesAndWritesEveryKey) {
             {"AVAILABLE_BOOSTS", "1:0;2:0;3:0;4:0"},
             {"OFFLINE_CASH_MULTIPLIER", "0.1"},
             {"AUDIO_SETTINGS", "True;True"},
+            {"NEXT_FREE_WARP_TIME", std::to_string(now - Duration(std::chrono::hours(48)).count())},
             {"BUILT_PARTS_T34", ""},
             {"UPGRADES_T34", ""},
             {"BUILT_PARTS_SHERMAN", ""},

@@ -101,8 +101,6 @@ inline const std::vector<std::string> WRITE_ORDER = {
 // The keys of the screens that this build does not have yet; a screen that registers its key
 // takes it off this list.
 inline const std::vector<std::string> KEYS_OF_SCREENS_TO_COME = {
-        "LAST_FREE_BOOST_GIVEAWAY_TIME",
-        "NEXT_FREE_WARP_TIME",
         "DAILY_REWARD",
         "BLITZ",
         "SPINS",
@@ -162,9 +160,13 @@ inline const Damage DAMAGES[] = {
         {"ACTIVE_BOOSTS", "9,100,0,0", "ACTIVE_BOOSTS"},
         {"AVAILABLE_BOOSTS", "1:0;9:1", "AVAILABLE_BOOSTS"},
         {"AVAILABLE_BOOSTS", "1:0;2:-3", "AVAILABLE_BOOSTS"},
+        {"LAST_FREE_BOOST_GIVEAWAY_TIME", "-1", "LAST_FREE_BOOST_GIVEAWAY_TIME"},
+        {"LAST_FREE_BOOST_GIVEAWAY_TIME", "noon", "LAST_FREE_BOOST_GIVEAWAY_TIME"},
         {"LAST_FREE_BOOST_ACTIVATION_TIME", "-1", "LAST_FREE_BOOST_ACTIVATION_TIME"},
         {"TIME", "yesterday", "TIME"},
         {"AUDIO_SETTINGS", "maybe;True", "AUDIO_SETTINGS"},
+        {"NEXT_FREE_WARP_TIME", "tomorrow", "NEXT_FREE_WARP_TIME"},
+        {"NEXT_FREE_WARP_TIME", "3155378976000000000", "NEXT_FREE_WARP_TIME"},
 };
 
 }  // namespace tankyard::testing

@@ -17,6 +17,8 @@
 #include "scenes/GameSaveKeys.h"
 #include "services/AudioManager.h"
 #include "ui/tutorial/UITutorial.h"
+#include "ui/boosts/UIProductionBoost.h"
+#include "ui/timewarp/UITimeWarp.h"
 
 namespace tankyard::testing {
 
@@ -41,10 +43,13 @@ public:
         boosts = &ProductionBoostController::Instance(headless.GetWorld());
         prestige = &PrestigeManager::Instance(headless.GetWorld());
         offline = &OfflineEarningsManager::Instance(headless.GetWorld());
+        boostPanel = headless.FindObjectOfType<UIProductionBoost>(engine::IncludeInactive::Yes);
+        timeWarp = headless.FindObjectOfType<UITimeWarp>(engine::IncludeInactive::Yes);
     }
 
     // The scene: every owner of a saved value of the game scene and SaveData with the game's
-    // keys, on one object.
+    // keys, on one object. The screens' owners sit on an inactive child without their widgets:
+    // they never start, and the save reads and writes them all the same.
     static engine::SceneBuilder SaveScene(engine::PreferenceStore& store, SaveBackup& backup,
                                           const SaveKeyRegistry& keys) {
         return [&store, &backup, &keys](engine::Scene& scene) {
@@ -56,6 +61,10 @@ public:
             auto& music = object.CreateChild("Music").AddComponent<engine::AudioSource>();
             object.AddComponent<AudioManager>().SetMusic({&music});
             AddTutorial(object);
+            engine::GameObject& screens = object.CreateChild("Screens");
+            screens.SetActive(false);
+            screens.AddComponent<UIProductionBoost>();
+            screens.AddComponent<UITimeWarp>();
             object.AddComponent<SaveData>(store, backup, keys);
         };
     }
@@ -80,7 +89,8 @@ public:
     }
 
     // Changes every saved value away from its start value: stages and upgrades bought on two
-    // vehicles, a third vehicle opened, boosts started and bought, every limit and switch moved.
+    // vehicles, a third vehicle opened, boosts started and bought, a free boost given away, the
+    // free time warp taken, every limit and switch moved.
     void PlayAWhile() {
         money->SetUserMoney(BigNumber::Parse("12345.67"));
         money->SetClickerProduction(BigNumber(1500));
@@ -106,6 +116,9 @@ public:
         boosts->StartOrExtendBoost(boosts->InventoryBoosts()[1]);
         boosts->InventoryBoosts()[1].SetCount(3);
         boosts->InventoryBoosts()[3].SetCount(1);
+
+        boostPanel->SetLastFreeBoostGiveawayTime(Now() - std::chrono::hours(3));
+        timeWarp->SetNextFreeWarpGiveawayTime(Now() + std::chrono::hours(20));
 
         audio->SetIsMusicOn(false);
         tutorial->SetTutorialStep(3);
@@ -146,6 +159,9 @@ public:
         }
         const auto& activation = boosts->LastFreeBoostActivationTime();
         lines.push_back(Words("free boost activated", activation ? activation->Ticks() : 0));
+        const auto& giveaway = boostPanel->LastFreeBoostGiveawayTime();
+        lines.push_back(Words("free boost given away", giveaway ? giveaway->Ticks() : 0));
+        lines.push_back(Words("next free warp", timeWarp->NextFreeWarpGiveawayTime().Ticks()));
         return lines;
     }
 
@@ -158,6 +174,8 @@ public:
     ProductionBoostController* boosts = nullptr;
     PrestigeManager* prestige = nullptr;
     OfflineEarningsManager* offline = nullptr;
+    UIProductionBoost* boostPanel = nullptr;
+    UITimeWarp* timeWarp = nullptr;
 
 private:
     // The words joined by spaces, numbers in decimal. The line is built by appending: GCC 12 at

@@ -47,7 +47,7 @@ RotatePanel& BuildRotatePanel(engine::GameObject& canvas) {
 UIViewChangeButton& BuildViewChangeButton(engine::GameObject& hub, NewCameraController& camera) {
     engine::GameObject& object =
             Panel(hub, LastSegment(CameraPaths::VIEW_BUTTON),
-                  Pin(Anchor::TOP_RIGHT, {-10, -172}, {120, 40}), UIPalette::BUTTON);
+                  Pin(Anchor::TOP_RIGHT, {-10, -124}, {120, 40}), UIPalette::BUTTON);
     object.AddComponent<engine::Button>();
     const TextStyle style{.fontSize = 20};
     auto& view = object.AddComponent<UIViewChangeButton>();

@@ -1,5 +1,6 @@
 #include "ui/hub/HubBuilder.h"
 
+#include "ui/camera/CameraBuilder.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
@@ -41,6 +42,8 @@ void BuildController(GameObject& hub) {
     // Above the shop panel, at the side, so that it never covers the tank.
     const CaptionedButton clicker = LabelledButton(
             hub, "ClickerButton", Pin(Anchor::BOTTOM_RIGHT, {-12, 452}, {200, 76}), "", 32);
+    // Beside a landscape screen's shop panel the view reaches down to the bottom.
+    PlaceInLandscape(clicker.button.GetGameObject(), Pin(Anchor::BOTTOM, {0, 32}, {300, 96}));
     controller.SetClickerButton(&clicker.button);
     controller.SetClickerButtonText(&clicker.caption);
 }
@@ -49,6 +52,11 @@ void BuildController(GameObject& hub) {
 
 GameObject& BuildHub(GameObject& canvas) {
     GameObject& hub = Widget(canvas, "Hub", Stretch());
+    // On a landscape screen the hub keeps to the view, left of the shop panel.
+    PlaceInLandscape(hub, {.anchorMin = {0, 0},
+                           .anchorMax = {1, 1},
+                           .pivot = {0, 0.5f},
+                           .size = {-LANDSCAPE_BUILD_PANEL_WIDTH, 0}});
     BuildTopBar(hub);
     BuildCurrencyTexts(hub);
     BuildController(hub);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/ToggleGroup.h"
+#include "ui/camera/CameraBuilder.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
@@ -51,6 +52,11 @@ ShopPanel BuildShopPanel(engine::GameObject& canvas) {
     engine::GameObject& buildPage = BuildPage(panel, "BuildShop");
     engine::GameObject& upgradePage = BuildPage(panel, "UpgradeShop");
 
+    // A landscape screen is too short for the panel at the bottom: it stands at the right side.
+    PlaceInLandscape(panel, {.anchorMin = {1, 0},
+                             .anchorMax = {1, 1},
+                             .pivot = {1, 0.5f},
+                             .size = {LANDSCAPE_BUILD_PANEL_WIDTH, 0}});
     auto& pages = panel.AddComponent<UIShopTabs>();
     pages.AddTab(buildTab, buildPage);
     pages.AddTab(upgradeTab, upgradePage);

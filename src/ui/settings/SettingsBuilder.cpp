@@ -75,13 +75,15 @@ GameObject& BuildWindow(GameObject& canvas, AudioManager& audio) {
 
 }  // namespace
 
-void BuildSettings(GameObject& canvas, GameObject& hub, AudioManager& audio) {
+engine::Button& BuildSettings(GameObject& canvas, GameObject& hub, AudioManager& audio) {
     GameObject& window = BuildWindow(canvas, audio);
     window.SetActive(false);
-    LabelledButton(hub, "SettingsButton", Pin(Anchor::TOP_LEFT, {10, -124}, {120, 40}), "Settings",
-                   18)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
+    engine::Button& open = LabelledButton(hub, "SettingsButton",
+                                          Pin(Anchor::TOP_LEFT, {10, -124}, {120, 40}), "Settings",
+                                          18)
+                                   .button;
+    open.GetGameObject().AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
+    return open;
 }
 
 }  // namespace tankyard

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "services/AudioManager.h"
 
 namespace tankyard {
 
 // Builds the settings window under the canvas at the paths of SettingsPaths, closed, with the
-// music and sound switches of `audio`, and the button on the hub that opens it.
-void BuildSettings(engine::GameObject& canvas, engine::GameObject& hub, AudioManager& audio);
+// music and sound switches of `audio`, and the button on the hub that opens it, which it returns.
+engine::Button& BuildSettings(engine::GameObject& canvas, engine::GameObject& hub,
+                              AudioManager& audio);
 
 }  // namespace tankyard

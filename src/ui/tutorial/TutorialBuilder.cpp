@@ -75,7 +75,7 @@ UITutorial& BuildTutorial(GameObject& canvas, const TutorialTargets& targets) {
     auto& upgrade = BuildStep<UITutorialStep3>(root, "Step3", "Upgrade the part!");
     upgrade.SetUpgradeShop(&targets.upgradeShop);
     upgrade.SetBuildShop(&targets.buildShop);
-    auto& last = BuildStep<UITutorialStep4>(root, "Step4", "Have a look here!");
+    auto& last = BuildStep<UITutorialStep4>(root, "Step4", "Your boosts are here!");
     last.SetButton(&targets.lastStep);
 
     tutorial.SetTutorialSteps({&build, &clicker, &upgrade, &last});

@@ -151,6 +151,35 @@ TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
     EXPECT_EQ(run.out, "8101\n");
 }
 
+// A save made at a set clock by a first run, given 20 crystals, then a day in the boost panel
+// played from the same clock.
+TEST_F(ScriptedGame, BoostPanelDayGivesAwayUsesWaitsTwoDaysAndBuysWithEnoughCrystalsOnly) {
+    const std::string clock = "2025-03-01T08:00:00Z";
+    const auto playAt = [this, &clock](const std::filesystem::path& script) {
+        return ProgramRun::Run({TANKYARD_EXECUTABLE, "--headless", "--data-dir",
+                                DataDir().string(), "--config",
+                                (folder.Path() / "settings.json").string(), "--clock", clock,
+                                "--script", script.string()},
+                               "/dev/null", folder.Path());
+    };
+    const auto ready = folder.Path() / "ready.txt";
+    std::ofstream(ready) << READY;
+    const ProgramRun first = playAt(ready);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    {
+        engine::SqlitePreferenceStore save(SavePath());
+        save.Set("CRYSTALS", "20");
+        save.Flush();
+    }
+    const ProgramRun run = playAt(ExampleScript("boost-day.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "5m\ninactive\nactive\n5\n");
+    const std::vector<std::string> events = RecordedEventNames(DataDir() / "analytics.jsonl");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "use_boost_x2"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "buy_boost_x4"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "buy_boost_x6"), 0);
+}
+
 struct FailingScript {
     std::string name;
     std::string text;

@@ -13,7 +13,7 @@
 #include "support/ErrorLog.h"
 #include "ui/buildshop/BuildShopPaths.h"
 #include "ui/hub/HubPaths.h"
-#include "ui/settings/SettingsPaths.h"
+#include "ui/boosts/BoostsPaths.h"
 #include "ui/tutorial/TutorialPaths.h"
 #include "ui/tutorial/UIButtonTutorialStep.h"
 #include "ui/tutorial/UITutorial.h"
@@ -121,7 +121,7 @@ TEST(UITutorial, ANewGameIsGuidedThroughTheFirstBuildTheClickerAndTheFirstUpgrad
     EXPECT_TRUE(game.IsShown(HubPaths::BUILD_PAGE)) << "back on the build tab";
     EXPECT_EQ(game.ShownSteps(), std::vector<int>{4});
 
-    ASSERT_TRUE(game.Tap(SettingsPaths::OPEN_BUTTON));
+    ASSERT_TRUE(game.Tap(BoostsPaths::OPEN_BUTTON));
     game.Step();
     EXPECT_TRUE(game.tutorial->IsFinished());
     EXPECT_EQ(game.ShownSteps(), std::vector<int>{});
