@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Toggle.h"
 #include "support/ErrorLog.h"
 #include "ui/buildshop/BuildShopPaths.h"
+#include "ui/buildshop/UIBuildShop.h"
 #include "ui/camera/NewCameraController.h"
 #include "ui/hub/HubPaths.h"
 #include "ui/tutorial/TutorialPaths.h"
@@ -313,6 +315,46 @@ TEST(VehicleSelectSwitch, AMissingRecordOrAnEmptyTemplateIsAFailedDownload) {
         EXPECT_EQ(game.VehiclesInTheYard(), std::vector<VehicleType>{T34});
         EXPECT_FALSE(game.IsPopupUp());
     }
+}
+
+// Between the old vehicle's end and the new one's arrival the shops still list the old parts;
+// their rows know the parts are gone, so that neither a frame nor a tap touches one.
+TEST(VehicleSelectSwitch, TheShopsRowsLetGoOfTheOldPartsUntilTheNewVehicleStands) {
+    YardWithTheTiger game;
+    // Turned on behind the window, so that the upgrade shop has made its rows.
+    game.automation.FindWidget<engine::Toggle>(HubPaths::UPGRADE_TAB).SetIsOn(true);
+    game.Step();
+    auto* upgradeShop = game.headless.FindObjectOfType<UIUpgradeShop>();
+    auto* buildShop = game.headless.FindObjectOfType<UIBuildShop>(engine::IncludeInactive::Yes);
+    game.models->VehicleModels().At(TIGER).parts()[0].SetStage(1);
+    game.SetCash(BigNumber(1000000));
+    game.Pick(T34);
+    game.downloads->AnswerSize(T34_BYTES);
+    game.Step(3);
+    ASSERT_TRUE(game.VehiclesInTheYard().empty());
+    const std::string cash = game.Cash();
+
+    for (UIBuildItem* row : buildShop->Items()) {
+        EXPECT_EQ(row->Item(), nullptr);
+        row->OnBuyButtonClick();
+        row->UpdateItem();
+    }
+    for (UIUpgradeItem* row : upgradeShop->Items()) {
+        EXPECT_EQ(row->Item(), nullptr);
+        row->OnBuyButtonClick();
+        row->UpdateVisuals();
+    }
+    upgradeShop->UpdateItems();
+    buildShop->UpdateItems();
+    game.automation.FindWidget<engine::Toggle>(HubPaths::BUILD_TAB).SetIsOn(true);
+    game.Step();
+    game.automation.FindWidget<engine::Toggle>(HubPaths::UPGRADE_TAB).SetIsOn(true);
+    game.Step(3);
+    EXPECT_EQ(game.Cash(), cash) << "nothing was bought for a part that is gone";
+
+    game.Place();
+    EXPECT_EQ(buildShop->Items().front()->Item()->VehicleType(), T34);
+    EXPECT_EQ(upgradeShop->Items().front()->Item()->VehicleType(), T34);
 }
 
 TEST(VehicleSelectSwitch, AWindowWaitingForAChoiceShowsItsCloseButtonOnceAVehicleStands) {
