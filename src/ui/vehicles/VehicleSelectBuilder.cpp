@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/camera/CameraBuilder.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
@@ -26,6 +27,10 @@ using engine::GameObject;
 static_assert(VehicleSelectBuilder::SORTING_ORDER < LoadingBuilder::SORTING_ORDER,
               "the loading overlay must cover the window while a vehicle loads");
 
+constexpr float WINDOW_MARGIN = 16;
+// Room for two entries a side on a portrait screen; a landscape one gives the window its whole
+// height, where the lists scroll when they must.
+constexpr float PORTRAIT_PANEL_HEIGHT = 480;
 constexpr float TITLE_HEIGHT = 72;
 constexpr float CLOSE_BAR_HEIGHT = 84;
 constexpr float MARGIN = 12;
@@ -155,9 +160,14 @@ GameObject& BuildRoot(engine::Scene& scene) {
 UIVehicleSelect& BuildWindow(GameObject& root, GameObject& vehicleParent) {
     GameObject& window = Panel(root, Last(VehicleSelectPaths::WINDOW), Stretch(), UIPalette::DIM);
     window.GetComponent<engine::Image>()->SetCornerRadius(0);
-    GameObject& panel =
-            Panel(window, "Panel", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-32, -64}},
-                  UIPalette::PANEL);
+    GameObject& panel = Panel(window, "Panel",
+                              {.anchorMin = Anchor::LEFT,
+                               .anchorMax = Anchor::RIGHT,
+                               .size = {-2 * WINDOW_MARGIN, PORTRAIT_PANEL_HEIGHT}},
+                              UIPalette::PANEL);
+    PlaceInLandscape(panel, {.anchorMin = {0, 0},
+                             .anchorMax = {1, 1},
+                             .size = {-2 * WINDOW_MARGIN, -2 * WINDOW_MARGIN}});
     Label(panel, Last(VehicleSelectPaths::TITLE), TopBar(48, 14), "Tanks", {.fontSize = 32});
 
     auto& select = window.AddComponent<UIVehicleSelect>(vehicleParent);

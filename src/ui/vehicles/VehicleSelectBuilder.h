@@ -20,8 +20,9 @@ namespace tankyard {
 // opens it once the game scene has loaded.
 //
 // The window holds a column per side, the axis on the left and the allies on the right, each a
-// list that scrolls when its entries do not fit (as on a landscape screen), the title above them
-// and the close button below.
+// list that scrolls when its entries do not fit, the title above them and the close button
+// below. On a portrait screen it stands across the middle, as tall as two entries a side need;
+// on a landscape one it takes the whole height.
 class VehicleSelectBuilder {
 public:
     // Above the game scene's canvas (order 0), below the loading canvas.
