@@ -86,10 +86,11 @@ private:
     }
 
     void ListTheTigerInMaxMode() {
-        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(ContentPackageLoader::Load(
-                ContentPackageLoader::ReadFile(TANKYARD_TIGER_PACKAGE)));
+        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(
+                ContentPackageLoader::Load(ContentPackageLoader::ReadFile(TANKYARD_TIGER_PACKAGE)));
         engine::World& world = headless_.GetWorld();
-        auto* vehicle = world.Instantiate<Vehicle>(tiger, world.FindObject(YardBuilder::VEHICLE_PARENT));
+        auto* vehicle =
+                world.Instantiate<Vehicle>(tiger, world.FindObject(YardBuilder::VEHICLE_PARENT));
         UIBuildShop& shop = *headless_.FindObjectOfType<UIBuildShop>();
         shop.SetVehicle(*vehicle);
         while (shop.CurrentBuyAmount() != 0) {

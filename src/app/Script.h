@@ -94,9 +94,9 @@ struct Script {
         bool operator==(const ExpectSave&) const = default;
     };
 
-    using Command =
-            std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor, WaitUntilGone, PrintText,
-                         PrintState, PrintRotation, PrintSave, ExpectText, ExpectState, ExpectSave>;
+    using Command = std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor,
+                                 WaitUntilGone, PrintText, PrintState, PrintRotation, PrintSave,
+                                 ExpectText, ExpectState, ExpectSave>;
 
     struct Line {
         // 1-based, counting blank and comment lines.

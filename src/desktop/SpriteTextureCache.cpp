@@ -39,8 +39,7 @@ struct DecodedPixels {
 
 DecodedPixels Decode(const engine::ResourceBytes& bytes) {
     // stb_image takes the length as an int; an image that long is damaged anyway.
-    if (bytes.empty() ||
-        bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return DecodedPixels::Failed(bytes.empty() ? "no bytes" : "too many bytes");
     }
     const auto length = static_cast<int>(bytes.size());
@@ -132,8 +131,7 @@ SpriteTextureCache::Picture* SpriteTextureCache::FindEqual(const Bytes& bytes,
 }
 
 SpriteTextureCache::Picture& SpriteTextureCache::Add(const std::shared_ptr<const Bytes>& bytes,
-                                                     std::size_t hash,
-                                                     const std::string& sprite) {
+                                                     std::size_t hash, const std::string& sprite) {
     auto picture = std::make_unique<Picture>();
     picture->contentHash = hash;
     picture->holders.push_back(bytes);
@@ -150,8 +148,8 @@ std::optional<TextureHandle> SpriteTextureCache::MakeTexture(const Bytes& bytes,
                     decoded.failure + "); it is drawn as a plain rectangle");
         return std::nullopt;
     }
-    const auto pixelBytes = static_cast<std::size_t>(decoded.size.x) *
-                            static_cast<std::size_t>(decoded.size.y) * 4;
+    const auto pixelBytes =
+            static_cast<std::size_t>(decoded.size.x) * static_cast<std::size_t>(decoded.size.y) * 4;
     auto texture = uploader->Upload(decoded.size, {decoded.rgba.get(), pixelBytes});
     if (!texture) {
         log.Warning("SpriteTextureCache :: the sprite " + sprite + " (" +

@@ -86,7 +86,7 @@ void ApplyAvailableBoosts(ProductionBoostController& boosts, const InventoryCoun
 }
 
 std::string GetTimeString(const OfflineEarningsManager& offline) {
-    return SaveText::IntText(offline.GetWorld().GetClock().UtcNowTicks());
+    return SaveText::IntText(offline.TimeToSave().Ticks());
 }
 
 std::string GetActiveBoostsString(const ProductionBoostController& boosts) {
@@ -195,7 +195,7 @@ void RegisterOffline(SaveKeyRegistry& keys) {
             .owner = OwnerRule::Required,
             .read = SaveText::ParseTime,
             .apply = [](OfflineEarningsManager& offline,
-                        Timestamp time) { offline.SetLastTimeInGame(time); },
+                        Timestamp time) { offline.LoadSavedTime(time); },
             .build = GetTimeString,
             .find = FindService<OfflineEarningsManager>,
     });

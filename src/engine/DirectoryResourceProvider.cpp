@@ -59,14 +59,14 @@ std::optional<std::filesystem::path> DirectoryResourceProvider::Resolve(
     name += extension;
     std::error_code error;
     const std::filesystem::path file = std::filesystem::canonical(root_ / name, error);
-    if (error || !IsBelow(file, canonicalRoot) ||
-        !std::filesystem::is_regular_file(file, error)) {
+    if (error || !IsBelow(file, canonicalRoot) || !std::filesystem::is_regular_file(file, error)) {
         return std::nullopt;
     }
     return file;
 }
 
-std::optional<ResourceBytes> DirectoryResourceProvider::ReadFile(const std::filesystem::path& file) {
+std::optional<ResourceBytes> DirectoryResourceProvider::ReadFile(
+        const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) {
         return std::nullopt;

@@ -5,6 +5,9 @@
 #include "ui/tutorial/TutorialSaveKeys.h"
 #include "ui/boosts/BoostsSaveKeys.h"
 #include "ui/timewarp/TimeWarpSaveKeys.h"
+#include "ui/daily/DailySaveKeys.h"
+#include "ui/blitz/BlitzSaveKeys.h"
+#include "ui/wheel/WheelSaveKeys.h"
 #include "vehicles/VehicleSaveKeys.h"
 
 namespace tankyard {
@@ -20,6 +23,9 @@ SaveKeyRegistry MakeRegistry() {
     TutorialSaveKeys::Register(keys);
     BoostsSaveKeys::Register(keys);
     TimeWarpSaveKeys::Register(keys);
+    DailySaveKeys::Register(keys);
+    BlitzSaveKeys::Register(keys);
+    WheelSaveKeys::Register(keys);
     return keys;
 }
 

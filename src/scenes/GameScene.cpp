@@ -2,26 +2,49 @@
 
 #include <string>
 
+#include "effects/EffectsBuilder.h"
 #include "scenes/AudioBuilder.h"
 #include "scenes/GameManagerBuilder.h"
 #include "scenes/YardBuilder.h"
 #include "ui/ads/AdsBuilder.h"
+#include "ui/blitz/BlitzBuilder.h"
 #include "ui/boosts/BoostsBuilder.h"
 #include "ui/buildshop/BuildShopBuilder.h"
 #include "ui/camera/CameraBuilder.h"
+#include "ui/cashshop/CashShopBuilder.h"
 #include "ui/clicker/ClickerBuilder.h"
 #include "ui/common/Widgets.h"
+#include "ui/daily/DailyRewardsBuilder.h"
 #include "ui/hub/HubBuilder.h"
 #include "ui/hub/ShopPanelBuilder.h"
+#include "ui/offline/OfflineBuilder.h"
+#include "ui/prestige/PrestigeBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/timewarp/TimeWarpBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
+#include "ui/wheel/WheelBuilder.h"
 
 namespace tankyard {
 
 namespace {
+
+// The crystal shop's packs, sold through its store; the desktop's sandbox store grants them for
+// nothing. The ids are the store's product ids and never change meaning.
+const CrystalPack CRYSTAL_PACKS[] = {
+        {.id = "crystals_20", .crystals = 20},
+        {.id = "crystals_60", .crystals = 60},
+        {.id = "crystals_150", .crystals = 150},
+};
+
+// The crystal shop's cash offers: cash in BigNumber text for a price in crystals. Bigger packs
+// pay more cash per crystal, so that saving crystals up is worth it.
+constexpr CashOffer CASH_OFFERS[] = {
+        {.amount = "250000", .cost = 5},
+        {.amount = "10000000", .cost = 25},
+        {.amount = "1000000000", .cost = 100},
+};
 
 engine::RectTransform& RectOf(engine::GameObject& widget) {
     return *widget.GetComponent<engine::RectTransform>();
@@ -30,7 +53,7 @@ engine::RectTransform& RectOf(engine::GameObject& widget) {
 void Build(engine::Scene& scene, GameScene::Services services) {
     BuildGameManager(scene, services.preferences, services.damagedSaveBackup);
     AudioManager& audio = BuildAudio(scene);
-    BuildAds(scene, services.ads);
+    AdsCallbacks& ads = BuildAds(scene, services.ads);
     BuildScreenUtils(scene);
 
     engine::GameObject& canvas = BuildCanvas(scene);
@@ -42,17 +65,25 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildSettings(canvas, hub, audio);
     engine::Button& boosts = BuildBoosts(canvas, hub);
     BuildTimeWarp(canvas, hub);
+    UIRoulette& wheel = BuildWheel(canvas, hub);
+    engine::GameObject& daily = BuildDailyRewards(canvas, hub, wheel);
+    BuildBlitz(canvas, hub);
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
+    engine::GameObject& prestige = BuildPrestige(canvas, hub, upgradeShop);
+    BuildCashShop(canvas, hub, CRYSTAL_PACKS, CASH_OFFERS);
     const VehicleSelectBuilder::Built vehicleSelect =
             VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
     UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
                                                   .upgradeShop = upgradeShop,
                                                   .hub = *hub.GetComponent<UIController>(),
                                                   .lastStep = boosts,
-                                                  .hidden = {&vehicleSelect.openButton}});
+                                                  .hidden = {&prestige, &ResetControl(canvas),
+                                                             &daily, &vehicleSelect.openButton}});
     vehicleSelect.window.SetTutorial(&tutorial);
+    OfflineBuilder::Build(canvas, ads);
+    EffectsBuilder::Build(scene);
 }
 
 }  // namespace

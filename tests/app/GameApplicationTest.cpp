@@ -111,8 +111,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class GameApplicationTest : public testing::Test {
 protected:
-    int RunHeadless(std::vector<std::string> extra,
-                    const GameDefinition& game = RecorderGame()) {
+    int RunHeadless(std::vector<std::string> extra, const GameDefinition& game = RecorderGame()) {
         std::vector<std::string> arguments = {"tankyard",   "--headless",
                                               "--data-dir", folder.Path().string(),
                                               "--config",   SettingsPath().string()};

@@ -156,8 +156,7 @@ TEST_F(DesktopEndToEnd, PartIconOfTheInstalledContentIsDrawnInItsImagesTint) {
     sprite.replace_extension();
 
     const auto screenshot = folder.Path() / "shot.png";
-    ASSERT_EQ(PlayOneClick({"--sprite", sprite.string(), "--screenshot", screenshot.string()}),
-              0);
+    ASSERT_EQ(PlayOneClick({"--sprite", sprite.string(), "--screenshot", screenshot.string()}), 0);
 
     const Picture expected = Picture::Load(*icon, 4);
     const Picture shot = Picture::Load(screenshot, 3);

@@ -63,8 +63,8 @@ std::shared_ptr<const ResourceBytes> Png(glm::ivec2 size, const std::vector<unsi
 
 // Two pixels side by side above two more, each of its own colour, so that a picture turned or
 // read in the wrong channel order shows.
-const std::vector<unsigned char> TWO_BY_TWO = {255, 0,   0,   255, 0,  255, 0,   255,
-                                               0,   0,   255, 255, 10, 20,  30,  128};
+const std::vector<unsigned char> TWO_BY_TWO = {255, 0, 0,   255, 0,  255, 0,  255,
+                                               0,   0, 255, 255, 10, 20,  30, 128};
 
 std::shared_ptr<const ResourceBytes> Copy(const std::shared_ptr<const ResourceBytes>& bytes) {
     return std::make_shared<const ResourceBytes>(*bytes);
@@ -202,31 +202,35 @@ TEST_P(SpriteTextureCacheUnshown, WarnsOnceNamingTheSpriteAndGivesNoTexture) {
 
 INSTANTIATE_TEST_SUITE_P(
         Pictures, SpriteTextureCacheUnshown,
-        testing::Values(
-                UnshownCase{"NotAnImage",
-                            [] {
-                                const std::string text = "<html>not found</html>";
-                                return std::make_shared<const ResourceBytes>(text.begin(),
-                                                                             text.end());
-                            },
-                            false, "cannot be decoded"},
-                UnshownCase{"Empty", [] { return std::make_shared<const ResourceBytes>(); }, false,
-                            "cannot be decoded"},
-                UnshownCase{"CutShort",
-                            [] {
-                                auto png = *Png({2, 2}, TWO_BY_TWO);
-                                png.resize(png.size() / 2);
-                                return std::make_shared<const ResourceBytes>(std::move(png));
-                            },
-                            false, "cannot be decoded"},
-                UnshownCase{"TooWide",
-                            [] {
-                                const int wide = SpriteTextureCache::MAX_SIDE + 1;
-                                return Png({wide, 1}, std::vector<unsigned char>(wide * 4, 0));
-                            },
-                            false, "cannot be decoded (4097 x 1 pixels is too large)"},
-                UnshownCase{"GpuRefuses", [] { return Png({2, 2}, TWO_BY_TWO); }, true,
-                            "(2 x 2 pixels) cannot be made a texture"}),
+        testing::Values(UnshownCase{"NotAnImage",
+                                    [] {
+                                        const std::string text = "<html>not found</html>";
+                                        return std::make_shared<const ResourceBytes>(text.begin(),
+                                                                                     text.end());
+                                    },
+                                    false, "cannot be decoded"},
+                        UnshownCase{"Empty", [] { return std::make_shared<const ResourceBytes>(); },
+                                    false, "cannot be decoded"},
+                        UnshownCase{"CutShort",
+                                    [] {
+                                        auto png = *Png({2, 2}, TWO_BY_TWO);
+                                        png.resize(png.size() / 2);
+                                        return std::make_shared<const ResourceBytes>(
+                                                std::move(png));
+                                    },
+                                    false, "cannot be decoded"},
+                        UnshownCase{
+                                "TooWide",
+                                [] {
+                                    const int wide = SpriteTextureCache::MAX_SIDE + 1;
+                                    return Png({wide, 1}, std::vector<unsigned char>(wide * 4, 0));
+                                },
+                                false, "cannot be decoded (4097 x 1 pixels is too large)"},
+                        UnshownCase{"GpuRefuses",
+                                    [] {
+                                        return Png({2, 2}, TWO_BY_TWO);
+                                    },
+                                    true, "(2 x 2 pixels) cannot be made a texture"}),
         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -133,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                 // Rounded like a panel, but a picture: no frame and no shadow. Where the
                 // picture cannot be shown, the plain fill stands in.
                 ImageCase{"Canvas/Icon", Role::Sprite, Palette::PANEL, Palette::PANEL, false},
-                ImageCase{"Canvas/LoadingIcon", Role::Plain, Palette::PANEL, Palette::PANEL,
-                          false},
+                ImageCase{"Canvas/LoadingIcon", Role::Plain, Palette::PANEL, Palette::PANEL, false},
                 ImageCase{"Canvas/Buy", Role::Button, Palette::BUTTON_TOP, Palette::BUTTON, true},
                 // The engine tints a disabled button's graphic; the theme gives it its own grey
                 // instead.

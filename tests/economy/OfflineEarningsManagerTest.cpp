@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,6 +117,58 @@ TEST_F(OfflineEarningsTest, ClockSetBackPaysNothingAndSaysSo) {
     EXPECT_TRUE(world.headless.GetLogSink().Contains(engine::LogLevel::Warning,
                                                      "OfflineEarningsManager :: The device clock"));
     EXPECT_TRUE(InfoLines().empty()) << "no payout is computed";
+}
+
+// The ledger holds every number the log lines above are written from, and the ones around them
+// that the window shows: the whole time away, the part the limit cut off and when the limit
+// fills for a player who leaves now.
+TEST_F(OfflineEarningsTest, LedgerHoldsTheNumbersOfThePayout) {
+    const Timestamp left = world.Now() - hours(5);
+    world.boosts->SetBoost(2, 4, std::nullopt, left + minutes(10));
+    world.offline->SetLastTimeInGame(left);
+    const OfflineLedger ledger = world.offline->CalculateOfflineLedger();
+
+    EXPECT_EQ(ledger.leftAt, left);
+    EXPECT_EQ(ledger.now, world.Now());
+    EXPECT_EQ(ledger.timeAway, hours(5));
+    EXPECT_EQ(ledger.offlineMaxTime, hours(1));
+    EXPECT_EQ(ledger.paidTime, hours(1));
+    EXPECT_EQ(ledger.cutOffTime, hours(4));
+    EXPECT_EQ(ledger.baseProduction, Amount("10"));
+    EXPECT_EQ(ledger.production, Amount("20"));
+    ASSERT_EQ(ledger.boosts.size(), 1u);
+    EXPECT_EQ(ledger.boosts[0].id, 2u);
+    EXPECT_EQ(ledger.boosts[0].multiplier, Decimal(4));
+    EXPECT_EQ(ledger.boosts[0].covered, minutes(10));
+    EXPECT_EQ(ledger.boosts[0].earnings, Amount("48000"));
+    EXPECT_EQ(ledger.unboostedTime, minutes(50));
+    EXPECT_EQ(ledger.boostedEarnings, Amount("48000"));
+    EXPECT_EQ(ledger.unboostedEarnings, Amount("60000"));
+    EXPECT_EQ(ledger.summedEarnings, Amount("108000"));
+    EXPECT_EQ(ledger.offlineProductionModifier, Decimal::Parse("0.1"));
+    EXPECT_EQ(ledger.earnings, Amount("10800"));
+    EXPECT_EQ(ledger.earnings, world.offline->CalculateOfflineEarnings());
+    EXPECT_EQ(ledger.capFillsAt, world.Now() + hours(1));
+}
+
+TEST_F(OfflineEarningsTest, LedgerOfAClockSetBackHasNoTimeAwayAndPaysNothing) {
+    world.offline->SetLastTimeInGame(world.Now() + hours(3));
+    const OfflineLedger ledger = world.offline->CalculateOfflineLedger();
+    EXPECT_EQ(ledger.timeAway, Duration::zero());
+    EXPECT_EQ(ledger.paidTime, Duration::zero());
+    EXPECT_TRUE(ledger.boosts.empty());
+    EXPECT_EQ(ledger.earnings, BigNumber::ZERO());
+}
+
+// OFFLINE_MAX_TIME only has to be a duration that is not negative; one of thousands of years
+// pays the whole time away, and the limit fills at the last moment a time can name.
+TEST_F(OfflineEarningsTest, ALimitBeyondTheLastMomentPaysTheWholeTimeAway) {
+    world.offline->SetOfflineMaxTime(Duration(std::numeric_limits<std::int64_t>::max()));
+    world.offline->SetLastTimeInGame(world.Now() - hours(5));
+    const OfflineLedger ledger = world.offline->CalculateOfflineLedger();
+    EXPECT_EQ(ledger.paidTime, hours(5));
+    EXPECT_EQ(ledger.earnings, Amount("36000"));
+    EXPECT_EQ(ledger.capFillsAt, Timestamp::FromTicks(Timestamp::MAX_TICKS));
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                 // The extension goes after the path, never instead of a missing one.
                 LoadCase{"ExtensionGiven", "PARTS_ICONS/TIGER/03 - Engine.png", std::nullopt},
                 LoadCase{"Folder", "PARTS_ICONS/TIGER/04 - Hull", std::nullopt},
-                LoadCase{"Empty", "", std::nullopt},
-                LoadCase{"Parent", "../secret", std::nullopt},
+                LoadCase{"Empty", "", std::nullopt}, LoadCase{"Parent", "../secret", std::nullopt},
                 LoadCase{"ParentInside", "PARTS_ICONS/../../secret", std::nullopt},
                 // Even a ".." that comes back into the folder is refused.
                 LoadCase{"ParentAndBack", "PARTS_ICONS/../PARTS_ICONS/TIGER/03 - Engine",

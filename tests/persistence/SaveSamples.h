@@ -101,9 +101,6 @@ inline const std::vector<std::string> WRITE_ORDER = {
 // The keys of the screens that this build does not have yet; a screen that registers its key
 // takes it off this list.
 inline const std::vector<std::string> KEYS_OF_SCREENS_TO_COME = {
-        "DAILY_REWARD",
-        "BLITZ",
-        "SPINS",
 };
 
 // The order without the keys of the screens to come.
@@ -167,6 +164,13 @@ inline const Damage DAMAGES[] = {
         {"AUDIO_SETTINGS", "maybe;True", "AUDIO_SETTINGS"},
         {"NEXT_FREE_WARP_TIME", "tomorrow", "NEXT_FREE_WARP_TIME"},
         {"NEXT_FREE_WARP_TIME", "3155378976000000000", "NEXT_FREE_WARP_TIME"},
+        {"DAILY_REWARD", "3;x", "DAILY_REWARD"},
+        {"DAILY_REWARD", "3", "DAILY_REWARD"},
+        {"DAILY_REWARD", "3;-1", "DAILY_REWARD"},
+        {"BLITZ", "abc;5", "BLITZ"},
+        {"BLITZ", "60;3155378976000000000", "BLITZ"},
+        {"SPINS", "-1", "SPINS"},
+        {"SPINS", "two", "SPINS"},
 };
 
 }  // namespace tankyard::testing

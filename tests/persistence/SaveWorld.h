@@ -19,6 +19,9 @@
 #include "ui/tutorial/UITutorial.h"
 #include "ui/boosts/UIProductionBoost.h"
 #include "ui/timewarp/UITimeWarp.h"
+#include "ui/blitz/UIBlitz.h"
+#include "ui/daily/UIDailyRewards.h"
+#include "ui/wheel/UIRoulette.h"
 
 namespace tankyard::testing {
 
@@ -45,6 +48,9 @@ public:
         offline = &OfflineEarningsManager::Instance(headless.GetWorld());
         boostPanel = headless.FindObjectOfType<UIProductionBoost>(engine::IncludeInactive::Yes);
         timeWarp = headless.FindObjectOfType<UITimeWarp>(engine::IncludeInactive::Yes);
+        daily = headless.FindObjectOfType<UIDailyRewards>(engine::IncludeInactive::Yes);
+        blitz = headless.FindObjectOfType<UIBlitz>(engine::IncludeInactive::Yes);
+        wheel = headless.FindObjectOfType<UIRoulette>(engine::IncludeInactive::Yes);
     }
 
     // The scene: every owner of a saved value of the game scene and SaveData with the game's
@@ -65,6 +71,9 @@ public:
             screens.SetActive(false);
             screens.AddComponent<UIProductionBoost>();
             screens.AddComponent<UITimeWarp>();
+            screens.AddComponent<UIDailyRewards>();
+            screens.AddComponent<UIBlitz>();
+            screens.AddComponent<UIRoulette>();
             object.AddComponent<SaveData>(store, backup, keys);
         };
     }
@@ -119,6 +128,11 @@ public:
 
         boostPanel->SetLastFreeBoostGiveawayTime(Now() - std::chrono::hours(3));
         timeWarp->SetNextFreeWarpGiveawayTime(Now() + std::chrono::hours(20));
+        daily->SetGiveawayPrizeIndex(3);
+        daily->SetLastDailyRewardGiveawayTime(Now() - std::chrono::hours(5));
+        blitz->SetPreviousAttemptTaps(61);
+        blitz->SetPrevBlitzTime(Now() - std::chrono::minutes(4));
+        wheel->SetFreeSpins(4);
 
         audio->SetIsMusicOn(false);
         tutorial->SetTutorialStep(3);
@@ -162,6 +176,13 @@ public:
         const auto& giveaway = boostPanel->LastFreeBoostGiveawayTime();
         lines.push_back(Words("free boost given away", giveaway ? giveaway->Ticks() : 0));
         lines.push_back(Words("next free warp", timeWarp->NextFreeWarpGiveawayTime().Ticks()));
+        const auto& lastClaim = daily->LastDailyRewardGiveawayTime();
+        lines.push_back(Words("daily day", daily->GiveawayPrizeIndex(), "claimed",
+                              lastClaim ? lastClaim->Ticks() : 0));
+        const auto& lastBlitz = blitz->PrevBlitzTime();
+        lines.push_back(Words("blitz record", blitz->PreviousAttemptTaps(), "played",
+                              lastBlitz ? lastBlitz->Ticks() : 0));
+        lines.push_back(Words("free spins", wheel->FreeSpins()));
         return lines;
     }
 
@@ -176,6 +197,9 @@ public:
     OfflineEarningsManager* offline = nullptr;
     UIProductionBoost* boostPanel = nullptr;
     UITimeWarp* timeWarp = nullptr;
+    UIDailyRewards* daily = nullptr;
+    UIBlitz* blitz = nullptr;
+    UIRoulette* wheel = nullptr;
 
 private:
     // The words joined by spaces, numbers in decimal. The line is built by appending: GCC 12 at

@@ -8,7 +8,6 @@
 
 namespace tankyard::engine {
 
-
 // A vertical scroll list: the content widget (usually a layout group sized to its rows) moves up
 // and down behind the viewport, which clips what lies outside it for drawing and for the
 // pointer. Dragging moves the content with the finger, the wheel by ScrollSensitivity() pixels

@@ -11,7 +11,7 @@
 
 namespace tankyard {
 
-void BoostIconAnimation::Init(glm::vec3 targetPos, float duration, const EasingCurve& curve) {
+void BoostIconAnimation::Init(glm::vec3 targetPos, float duration, const engine::Curve& curve) {
     targetPos_ = targetPos;
     curve_ = curve;
     duration_ = duration;

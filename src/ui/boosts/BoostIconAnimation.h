@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
-#include "ui/boosts/EasingCurve.h"
+#include "engine/Curve.h"
 
 namespace tankyard {
 
@@ -15,7 +15,7 @@ public:
 
     // Takes the icon's world position now as the start. A duration that is not a positive
     // number is logged and the icon arrives in the next frame.
-    void Init(glm::vec3 targetPos, float duration, const EasingCurve& curve);
+    void Init(glm::vec3 targetPos, float duration, const engine::Curve& curve);
 
     [[nodiscard]] bool IsInited() const { return inited_; }
     [[nodiscard]] glm::vec3 StartPos() const { return startPos_; }
@@ -31,7 +31,7 @@ protected:
 
 private:
     bool inited_ = false;
-    EasingCurve curve_ = EasingCurve::EaseInOut(0, 0, 1, 1);
+    engine::Curve curve_ = engine::Curve::EaseInOut();
     glm::vec3 targetPos_{0.0f};
     glm::vec3 startPos_{0.0f};
     float duration_ = DEFAULT_DURATION;

@@ -27,8 +27,7 @@ float Minutes(Duration duration) {
 }  // namespace
 
 UIProductionBoost::UIProductionBoost()
-    : animDuration_(BoostIconAnimation::DEFAULT_DURATION),
-      animCurve_(EasingCurve::EaseInOut(0, 0, 1, 1)) {}
+    : animDuration_(BoostIconAnimation::DEFAULT_DURATION), animCurve_(engine::Curve::EaseInOut()) {}
 
 void UIProductionBoost::SetBoostButtons(std::vector<UIBoostButton*> buttons) {
     boostButtons_.assign(buttons.begin(), buttons.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Curve.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "numbers/Duration.h"
 #include "numbers/Timestamp.h"
 #include "ui/ads/UIWatchAdButton.h"
-#include "ui/boosts/EasingCurve.h"
 #include "ui/boosts/UIBoostButton.h"
 
 namespace tankyard {
@@ -37,8 +37,8 @@ public:
 
     [[nodiscard]] float AnimDuration() const { return animDuration_; }
     void SetAnimDuration(float seconds) { animDuration_ = seconds; }
-    [[nodiscard]] const EasingCurve& AnimCurve() const { return animCurve_; }
-    void SetAnimCurve(const EasingCurve& curve) { animCurve_ = curve; }
+    [[nodiscard]] const engine::Curve& AnimCurve() const { return animCurve_; }
+    void SetAnimCurve(const engine::Curve& curve) { animCurve_ = curve; }
 
     // All set by BuildBoosts before the panel starts; the widgets must live as long as it.
     void SetWatchAdButton(UIWatchAdButton* button) { watchAdButton_ = button; }
@@ -89,7 +89,7 @@ private:
     void AddFreeBoost();
 
     float animDuration_;
-    EasingCurve animCurve_;
+    engine::Curve animCurve_;
     engine::ObjectRef<UIWatchAdButton> watchAdButton_;
     engine::ObjectRef<engine::Text> freeBoostDescription_;
     engine::ObjectRef<engine::Button> freeBoostGiveawayButton_;

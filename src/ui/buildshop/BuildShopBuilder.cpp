@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/EmitBuildItemEffect.h"
 #include "engine/Animation.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/buildshop/BuildShopPaths.h"
@@ -91,6 +92,9 @@ std::unique_ptr<GameObject> BuildRow() {
     auto& partIcon = icon.AddComponent<UIPartIcon>();
     partIcon.SetImage(icon.GetComponent<engine::Image>());
     item.SetItemIcon(&partIcon);
+    auto& stagesBought = row->AddComponent<EmitBuildItemEffect>();
+    stagesBought.SetIcon(icon.GetComponent<engine::Image>());
+    stagesBought.Listen(item.OnStagesBought, &EmitBuildItemEffect::EmitInstances);
 
     BuildTexts(*row, item);
     BuildBuyElements(*row, item);

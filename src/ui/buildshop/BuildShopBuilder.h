@@ -12,8 +12,9 @@ namespace tankyard {
 
 // Builds the build shop into a page of the shop panel, at the paths of BuildShopPaths: the
 // amount button above a scrolling list whose rows are made when a vehicle is set. The rows find
-// the money controller, the audio manager and the hub when they are made, so the game manager,
-// the audio and the hub must be built by then.
+// the money controller, the audio manager, the hub and the effects' pool when they are made, so
+// the game manager, the audio, the hub and the effects (EffectsBuilder::Build) must be built by
+// then.
 class BuildShopBuilder {
 public:
     // The quantities the amount button cycles through; 0 is as many as the cash pays for.

@@ -174,7 +174,8 @@ void UIBuildItem::OnBuyButtonClick() {
         AnalyticsEvents::start_tankName_item_X.Raise(VehicleName(), part.Id());
     }
     moneyController_->SpendMoney(buildCost_);
-    part.SetStage(std::min(part.Stage() + buyAmount_, part.StagesCount()));
+    const int32_t stageBefore = part.Stage();
+    part.SetStage(std::min(stageBefore + buyAmount_, part.StagesCount()));
     if (part.IsFinished()) {
         audioManager_->PlaySound(COMPLETE_SOUND);
         AnalyticsEvents::complete_tankName_item_X.Raise(VehicleName(), part.Id());
@@ -186,6 +187,7 @@ void UIBuildItem::OnBuyButtonClick() {
     }
     UpdateItem();
     uiController_->UpdateUI();
+    OnStagesBought.Raise(part.Stage() - stageBefore);
 }
 
 void UIBuildItem::UpdatePrice() {

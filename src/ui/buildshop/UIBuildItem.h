@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Button.h"
@@ -48,6 +49,9 @@ public:
     void SetMaxedOutRoot(engine::GameObject* root) { maxedOutRoot_ = root; }
     void SetOpenAnimation(engine::GameObject* animation) { openAnimation_ = animation; }
     void SetBuyButton(engine::Button* button) { buyButton_ = button; }
+
+    // Raised after each purchase with the stages it built.
+    engine::Event<int32_t> OnStagesBought;
 
     [[nodiscard]] engine::Button* BuyButton() const { return buyButton_.Get(); }
     [[nodiscard]] VehiclePart* Item() const { return item_.Get(); }

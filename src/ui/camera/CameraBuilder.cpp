@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/camera/CameraPaths.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
-#include "ui/camera/CameraPaths.h"
 
 namespace tankyard {
 

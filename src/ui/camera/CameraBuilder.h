@@ -2,12 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "ui/common/Placement.h"
 #include "ui/camera/NewCameraController.h"
 #include "ui/camera/RepositionForOrientation.h"
 #include "ui/camera/RotatePanel.h"
 #include "ui/camera/ScreenUtils.h"
 #include "ui/camera/UIViewChangeButton.h"
+#include "ui/common/Placement.h"
 
 namespace tankyard {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "effects/EffectsBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
@@ -26,15 +27,6 @@ constexpr engine::Color ROW_COLOR{0.18f, 0.20f, 0.17f, 0.95f};
 // the same on the narrowest list, a portrait screen's.
 constexpr float TEXT_WIDTH = 220;
 
-// The track is the bar's own image; the fill is its child, which the bar stretches to its value.
-engine::ProgressBar& Bar(GameObject& parent, std::string name, const Placement& placement) {
-    GameObject& track = Panel(parent, std::move(name), placement, UIPalette::PANEL);
-    GameObject& fill = Panel(track, "Fill", Stretch(), UIPalette::INCOME);
-    auto& bar = track.AddComponent<engine::ProgressBar>();
-    bar.SetFillRect(fill.GetComponent<engine::RectTransform>());
-    return bar;
-}
-
 // The offer's instruction, the tap count and the result share one label; it is sized for the
 // count, which the player must see at a glance, and longer texts wrap and shrink to fit.
 void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
@@ -44,7 +36,8 @@ void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
                                   "", {.fontSize = 56});
     counter.SetWordWrap(true);
     miniGame.SetClicksCounter(&counter);
-    miniGame.SetClicksBar(&Bar(panel, "ClicksBar", Pin(Anchor::TOP, {0, -180}, {360, 20})));
+    miniGame.SetClicksBar(
+            &ProgressBarWidget(panel, "ClicksBar", Pin(Anchor::TOP, {0, -180}, {360, 20})));
     miniGame.SetTimerText(&Label(panel, "TimerText", Pin(Anchor::TOP, {0, -210}, {420, 36}), "",
                                  {.fontSize = 26, .color = UIPalette::ACCENT}));
 }
@@ -52,7 +45,9 @@ void BuildChallengeTexts(GameObject& panel, UIClickerMiniGame& miniGame) {
 // The badge takes the challenge button's place, which hides with the result.
 void BuildChallengeButtons(GameObject& panel, UIClickerMiniGame& miniGame) {
     const Placement tapArea = Pin(Anchor::BOTTOM, {0, 108}, {280, 130});
-    miniGame.SetResultBadge(&Label(panel, "ResultBadge", tapArea, "", {.fontSize = 96}));
+    engine::Text& badge = Label(panel, "ResultBadge", tapArea, "", {.fontSize = 96});
+    miniGame.SetResultBadge(&badge);
+    miniGame.SetWinEffect(&EffectsBuilder::AddCashEmitter(badge.GetGameObject()));
     const CaptionedButton challenge = LabelledButton(panel, "ChallengeButton", tapArea, "TAP!", 56);
     miniGame.SetChallengeButton(&challenge.button);
     const CaptionedButton skip =

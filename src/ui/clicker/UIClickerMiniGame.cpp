@@ -162,6 +162,9 @@ void UIClickerMiniGame::ShowSuccess() {
     clicksCounter_->SetText(Joined({"Success! Production x", boost, " for ",
                                     std::to_string(boostDurationMinutes_), " min."}));
     resultBadge_->SetText(Joined({WON_COLOR_TAG, "x", boost, "</color>"}));
+    if (winEffect_) {
+        winEffect_->EmitInstance();
+    }
 }
 
 Timestamp UIClickerMiniGame::Now() const {

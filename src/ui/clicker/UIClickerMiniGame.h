@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/ProductionIncreaseSource.h"
+#include "effects/SimpleEmitObject.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Routine.h"
@@ -40,6 +41,8 @@ public:
     // Bound when the component starts.
     void SetChallengeButton(engine::Button* button) { challengeButton_ = button; }
     void SetSkipButton(engine::Button* button) { skipButton_ = button; }
+    // Shown over the result when the challenge is won.
+    void SetWinEffect(SimpleEmitObject* effect) { winEffect_ = effect; }
 
     // The time of the last successful challenge; the zero stamp before the first.
     [[nodiscard]] Timestamp ChallengePassedTime() const { return challengePassedTime_; }
@@ -89,6 +92,7 @@ private:
     engine::ObjectRef<engine::Text> resultBadge_;
     engine::ObjectRef<engine::Button> challengeButton_;
     engine::ObjectRef<engine::Button> skipButton_;
+    engine::ObjectRef<SimpleEmitObject> winEffect_;
     engine::ObjectRef<MoneyController> moneyController_;
     Timestamp challengePassedTime_;
     int clicks_ = 0;

@@ -80,10 +80,9 @@ ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,
     // A transparent backdrop, so a drag between the rows still reaches the list.
     viewport.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
     auto& scroll = viewport.AddComponent<engine::ScrollView>();
-    engine::GameObject& content =
-            Widget(viewport, "Content",
-                   {.anchorMin = Anchor::TOP_LEFT, .anchorMax = Anchor::TOP_RIGHT,
-                    .pivot = Anchor::TOP});
+    engine::GameObject& content = Widget(
+            viewport, "Content",
+            {.anchorMin = Anchor::TOP_LEFT, .anchorMax = Anchor::TOP_RIGHT, .pivot = Anchor::TOP});
     auto& rows = content.AddComponent<engine::VerticalLayoutGroup>();
     rows.SetSpacing(spacing);
     rows.SetControlChildWidth(true);

@@ -1,5 +1,6 @@
 #include "ui/hub/HubBuilder.h"
 
+#include "effects/UIEmitGeneratorValue.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
@@ -23,12 +24,13 @@ void BuildTopBar(GameObject& hub) {
           {.fontSize = 18, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL});
 }
 
+// The crystal count leaves room at its right for the crystal shop's "+" button.
 void BuildCurrencyTexts(GameObject& hub) {
     auto& currencies = hub.AddComponent<UICurrencyTexts>();
     currencies.SetCashText(&Label(hub, "CashText", Pin(Anchor::TOP_LEFT, {56, -18}, {260, 52}), "",
                                   {.fontSize = 36, .alignment = Alignment::MiddleLeft}));
     currencies.SetCrystalsText(&Label(
-            hub, "CrystalsText", Pin(Anchor::TOP_RIGHT, {-24, -18}, {160, 48}), "",
+            hub, "CrystalsText", Pin(Anchor::TOP_RIGHT, {-70, -18}, {140, 48}), "",
             {.fontSize = 32, .alignment = Alignment::MiddleRight, .color = UIPalette::CRYSTAL}));
 }
 
@@ -46,6 +48,8 @@ void BuildController(GameObject& hub) {
     PlaceInLandscape(clicker.button.GetGameObject(), Pin(Anchor::BOTTOM, {0, 32}, {300, 96}));
     controller.SetClickerButton(&clicker.button);
     controller.SetClickerButtonText(&clicker.caption);
+    auto& tapCash = clicker.button.GetGameObject().AddComponent<UIEmitGeneratorValue>();
+    tapCash.Listen(clicker.button.onClick, &UIEmitGeneratorValue::EmitInstance);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/settings/SettingsBuilder.h"
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/ui/Toggle.h"
@@ -8,6 +10,8 @@
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
 #include "ui/common/Widgets.h"
+#include "ui/settings/ResetButton.h"
+#include "ui/settings/SettingsPaths.h"
 #include "ui/settings/UISettings.h"
 
 namespace tankyard {
@@ -51,10 +55,39 @@ void BuildSwitches(GameObject& panel, UISettings& settings) {
     settings.SetSoundOffRoot(&sound.offRoot);
 }
 
+// The confirmation covers the whole window and stands above the button that opens it, so that a
+// second tap where the first one landed finds no button; the reset is on the right, away from
+// the cancel button.
+void BuildResetConfirmation(GameObject& window, GameObject& panel) {
+    GameObject& confirmation = Panel(window, "ResetConfirmation", Stretch(), UIPalette::DIM);
+    GameObject& box =
+            Panel(confirmation, "Panel", Pin(Anchor::CENTER, {0, 80}, {420, 260}), UIPalette::PANEL);
+    Label(box, "Message", Pin(Anchor::TOP, {0, -20}, {380, 120}),
+          "Reset every part of every vehicle and your cash? Crystals, boosts, prestige and open "
+          "vehicles stay.",
+          {.fontSize = 22})
+            .SetWordWrap(true);
+    GameObject& confirm =
+            LabelledButton(box, "ConfirmButton", Pin(Anchor::BOTTOM_RIGHT, {-20, 20}, {150, 52}),
+                           "Reset", 24)
+                    .button.GetGameObject();
+    confirm.AddComponent<ResetButton>();
+    confirm.AddComponent<UIWindowButton>(confirmation, UIWindowButton::Action::Close);
+    LabelledButton(box, "CancelButton", Pin(Anchor::BOTTOM_LEFT, {20, 20}, {150, 52}), "Cancel",
+                   24)
+            .button.GetGameObject()
+            .AddComponent<UIWindowButton>(confirmation, UIWindowButton::Action::Close);
+    confirmation.SetActive(false);
+    LabelledButton(panel, "ResetButton", Pin(Anchor::CENTER, {0, -110}, {240, 44}),
+                   "Reset progress", 20)
+            .button.GetGameObject()
+            .AddComponent<UIWindowButton>(confirmation, UIWindowButton::Action::Open);
+}
+
 GameObject& BuildWindow(GameObject& canvas, AudioManager& audio) {
     GameObject& window = Panel(canvas, "SettingsWindow", Stretch(), UIPalette::DIM);
     GameObject& panel =
-            Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {400, 320}), UIPalette::PANEL);
+            Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {400, 420}), UIPalette::PANEL);
     Label(panel, "Title",
           {.anchorMin = {0, 1},
            .anchorMax = {1, 1},
@@ -70,6 +103,7 @@ GameObject& BuildWindow(GameObject& canvas, AudioManager& audio) {
     LabelledButton(panel, "CloseButton", Pin(Anchor::BOTTOM, {0, 20}, {200, 52}), "Close", 24)
             .button.GetGameObject()
             .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
+    BuildResetConfirmation(window, panel);
     return window;
 }
 
@@ -84,6 +118,17 @@ engine::Button& BuildSettings(GameObject& canvas, GameObject& hub, AudioManager&
                                    .button;
     open.GetGameObject().AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
     return open;
+}
+
+GameObject& ResetControl(GameObject& canvas) {
+    std::string_view path = SettingsPaths::RESET_BUTTON;
+    path.remove_prefix(path.find('/') + 1);
+    GameObject* control = canvas.Find(path);
+    if (control == nullptr) {
+        throw std::logic_error("The settings window has no reset button: build it with "
+                               "BuildSettings on this canvas first");
+    }
+    return *control;
 }
 
 }  // namespace tankyard

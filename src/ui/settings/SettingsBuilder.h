@@ -11,4 +11,8 @@ namespace tankyard {
 engine::Button& BuildSettings(engine::GameObject& canvas, engine::GameObject& hub,
                               AudioManager& audio);
 
+// The settings window's "Reset progress" button below a canvas that BuildSettings built on; the
+// tutorial hides it until it ends.
+engine::GameObject& ResetControl(engine::GameObject& canvas);
+
 }  // namespace tankyard

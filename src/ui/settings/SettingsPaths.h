@@ -20,6 +20,16 @@ struct SettingsPaths {
     static constexpr std::string_view SOUND_ON = "Canvas/SettingsWindow/Panel/SoundToggle/On";
     static constexpr std::string_view SOUND_OFF = "Canvas/SettingsWindow/Panel/SoundToggle/Off";
     static constexpr std::string_view CLOSE_BUTTON = "Canvas/SettingsWindow/Panel/CloseButton";
+    // Opens the confirmation; the reset itself is only behind it.
+    static constexpr std::string_view RESET_BUTTON = "Canvas/SettingsWindow/Panel/ResetButton";
+    // Over the settings panel, inactive until asked for.
+    static constexpr std::string_view RESET_CONFIRMATION =
+            "Canvas/SettingsWindow/ResetConfirmation";
+    // ResetButton: resets and closes the confirmation. The cancel button only closes it.
+    static constexpr std::string_view RESET_CONFIRM_BUTTON =
+            "Canvas/SettingsWindow/ResetConfirmation/Panel/ConfirmButton";
+    static constexpr std::string_view RESET_CANCEL_BUTTON =
+            "Canvas/SettingsWindow/ResetConfirmation/Panel/CancelButton";
 };
 
 }  // namespace tankyard

@@ -34,18 +34,36 @@ void FrameBar(GameObject& pointer, std::string name, const Placement& placement)
 void BuildPointer(GameObject& step, UIButtonTutorialStep& behaviour, std::string hint) {
     GameObject& pointer = Widget(step, "Pointer", {});
     const float reach = FRAME_MARGIN + FRAME_THICKNESS;
-    FrameBar(pointer, "Top", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 0},
-                              .position = {0, FRAME_MARGIN}, .size = {2 * reach, FRAME_THICKNESS}});
+    FrameBar(pointer, "Top",
+             {.anchorMin = {0, 1},
+              .anchorMax = {1, 1},
+              .pivot = {0.5f, 0},
+              .position = {0, FRAME_MARGIN},
+              .size = {2 * reach, FRAME_THICKNESS}});
     FrameBar(pointer, "Bottom",
-             {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 1},
-              .position = {0, -FRAME_MARGIN}, .size = {2 * reach, FRAME_THICKNESS}});
-    FrameBar(pointer, "Left", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {1, 0.5f},
-                               .position = {-FRAME_MARGIN, 0}, .size = {FRAME_THICKNESS, 2 * reach}});
-    FrameBar(pointer, "Right", {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {0, 0.5f},
-                                .position = {FRAME_MARGIN, 0}, .size = {FRAME_THICKNESS, 2 * reach}});
+             {.anchorMin = {0, 0},
+              .anchorMax = {1, 0},
+              .pivot = {0.5f, 1},
+              .position = {0, -FRAME_MARGIN},
+              .size = {2 * reach, FRAME_THICKNESS}});
+    FrameBar(pointer, "Left",
+             {.anchorMin = {0, 0},
+              .anchorMax = {0, 1},
+              .pivot = {1, 0.5f},
+              .position = {-FRAME_MARGIN, 0},
+              .size = {FRAME_THICKNESS, 2 * reach}});
+    FrameBar(pointer, "Right",
+             {.anchorMin = {1, 0},
+              .anchorMax = {1, 1},
+              .pivot = {0, 0.5f},
+              .position = {FRAME_MARGIN, 0},
+              .size = {FRAME_THICKNESS, 2 * reach}});
     GameObject& label = Panel(pointer, "Hint",
-                              {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 0},
-                               .position = {0, reach + 4}, .size = {300, 40}},
+                              {.anchorMin = {0.5f, 1},
+                               .anchorMax = {0.5f, 1},
+                               .pivot = {0.5f, 0},
+                               .position = {0, reach + 4},
+                               .size = {300, 40}},
                               UIPalette::PANEL);
     label.GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(label, "Text", Stretch(), std::move(hint), {.fontSize = 22, .color = FRAME_COLOR});

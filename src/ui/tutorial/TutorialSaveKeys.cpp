@@ -16,10 +16,12 @@ void TutorialSaveKeys::Register(SaveKeyRegistry& keys) {
             .load = {4},
             .write = 9,
             .read = [](std::string_view text) { return SaveText::ParseInt(text); },
-            .apply = [](UITutorial& tutorial, const int32_t& step) { tutorial.SetTutorialStep(step); },
-            .build = [](const UITutorial& tutorial) {
-                return SaveText::IntText(tutorial.TutorialStep());
-            },
+            .apply = [](UITutorial& tutorial,
+                        const int32_t& step) { tutorial.SetTutorialStep(step); },
+            .build =
+                    [](const UITutorial& tutorial) {
+                        return SaveText::IntText(tutorial.TutorialStep());
+                    },
     });
 }
 

@@ -23,9 +23,9 @@ void UIButtonTutorialStep::Update() {
         Bind(target);
     }
     if (target == nullptr || !target->GetGameObject().ActiveSelf()) {
-        GetWorld().GetLog().Warning(
-                "UIButtonTutorialStep: the control of the step " + GetGameObject().Name() +
-                " is switched off or gone; the step ends without it");
+        GetWorld().GetLog().Warning("UIButtonTutorialStep: the control of the step " +
+                                    GetGameObject().Name() +
+                                    " is switched off or gone; the step ends without it");
         Continue();
         return;
     }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -27,12 +28,17 @@ std::filesystem::path ExampleScript(const std::string& name) {
 // The real game, headless, with a save and settings of its own in a fresh folder.
 class ScriptedGame : public testing::Test {
 protected:
+    // With a clock start, the game's clock starts there (--clock) instead of at the real time.
     ProgramRun Play(const std::filesystem::path& script,
-                    const std::filesystem::path& input = "/dev/null") const {
-        return ProgramRun::Run(
-                {TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
-                 (folder.Path() / "settings.json").string(), "--script", script.string()},
-                input, folder.Path());
+                    const std::filesystem::path& input = "/dev/null",
+                    std::optional<std::int64_t> clockTicks = std::nullopt) const {
+        std::vector<std::string> arguments = {
+                TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
+                (folder.Path() / "settings.json").string(), "--script", script.string()};
+        if (clockTicks) {
+            arguments.insert(arguments.end(), {"--clock", std::to_string(*clockTicks)});
+        }
+        return ProgramRun::Run(arguments, input, folder.Path());
     }
 
     std::filesystem::path WriteScript(const std::string& text) const {
@@ -59,12 +65,16 @@ protected:
     TemporaryFolder folder;
 };
 
+// Both runs start at one clock: a second run that started later than the first one's last
+// saved time would open the offline window over the hub, and how much later it starts is up to
+// the machine.
 TEST_F(ScriptedGame, ClickerCashAndTheMusicSwitchAreKeptAcrossARestart) {
-    const ProgramRun first = Play(ExampleScript("clicker-and-music.txt"));
+    constexpr std::int64_t START = 638'712'864'000'000'000;  // 2025-01-01 00:00 UTC
+    const ProgramRun first = Play(ExampleScript("clicker-and-music.txt"), "/dev/null", START);
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     EXPECT_EQ(first.out, "8.3K\n8301\n");
 
-    const ProgramRun second = Play(ExampleScript("music-kept.txt"));
+    const ProgramRun second = Play(ExampleScript("music-kept.txt"), "/dev/null", START);
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     EXPECT_EQ(second.out, "active interactable\n");
 }
@@ -221,6 +231,143 @@ INSTANTIATE_TEST_SUITE_P(
                         FailingScript{"UnknownCommand", "# a typo\nclik Canvas/Hub/ClickerButton\n",
                                       "2: unknown command \"clik\"", std::nullopt}),
         [](const auto& info) { return info.param.name; });
+
+// The offline window across runs of the game whose clocks start where the test says, each some
+// time after the TIME its previous run saved. A new game produces 1 per second and is paid a
+// tenth of that for at most an hour away: 360 for any absence of an hour or more.
+class OfflineScriptedGame : public ScriptedGame {
+protected:
+    static constexpr std::int64_t LEFT_AT = 638'712'864'000'000'000;  // 2025-01-01 00:00 UTC
+    static constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
+    static constexpr std::int64_t HOUR = 3600 * TICKS_PER_SECOND;
+
+    // A new game played at LEFT_AT for a moment, with `crystals` in its save afterwards.
+    void LeaveANewGame(int crystals = 10) {
+        const ProgramRun leave = Play(ExampleScript("offline-leave.txt"), "/dev/null", LEFT_AT);
+        ASSERT_EQ(leave.exitCode, 0) << leave.errors;
+        nlohmann::json save = nlohmann::json::parse(Command({"save", "export"}).out);
+        save["CRYSTALS"] = std::to_string(crystals);
+        // Past the tutorial, which keeps the offline window closed while it runs.
+        save["TUTORIAL_STEP"] = "4";
+        const auto file = folder.Path() / "save.json";
+        std::ofstream(file) << save.dump();
+        const ProgramRun import = Command({"save", "import", file.string()});
+        ASSERT_EQ(import.exitCode, 0) << import.errors;
+    }
+
+    // Plays the script with the clock `after` the TIME the last run saved.
+    ProgramRun PlayAfterTheSavedTime(const std::string& script, std::int64_t after) const {
+        return Play(ExampleScript(script), "/dev/null", SavedTime() + after);
+    }
+
+    [[nodiscard]] std::int64_t SavedTime() const {
+        return std::stoll(engine::SqlitePreferenceStore(SavePath()).Get("TIME"));
+    }
+
+    // How many lines of the last run's log hold the text.
+    [[nodiscard]] int Logged(const std::string& text) const {
+        std::ifstream log(DataDir() / "tankyard.log");
+        int count = 0;
+        for (std::string line; std::getline(log, line);) {
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    ProgramRun Command(const std::vector<std::string>& command) const {
+        std::vector<std::string> arguments = {TANKYARD_EXECUTABLE, "--data-dir",
+                                              DataDir().string(), "--config",
+                                              (folder.Path() / "settings.json").string()};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        return ProgramRun::Run(arguments, "/dev/null", folder.Path());
+    }
+};
+
+TEST_F(OfflineScriptedGame, FiveHoursAwayPayTheLimitAtStartTheLedgerShowsTheCutAndAVideoPaysOnce) {
+    LeaveANewGame();
+    const ProgramRun back = PlayAfterTheSavedTime("offline-return.txt", 5 * HOUR);
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    EXPECT_EQ(back.out, "$360\nCut off by the limit\n4h\ninactive\n");
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid 360 for 1h of 5h away."), 1);
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid 360 more for the video."), 1);
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid"), 2);
+}
+
+TEST_F(OfflineScriptedGame, CrystalsPayThreeTimesMoreOnceAndTooFewOpenTheShop) {
+    LeaveANewGame(30);
+    const ProgramRun enough = PlayAfterTheSavedTime("offline-crystals.txt", 5 * HOUR);
+    ASSERT_EQ(enough.exitCode, 0) << enough.errors;
+    EXPECT_EQ(enough.out, "10\n");
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid 1080 more for 20 crystals."), 1);
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid"), 2);
+
+    const ProgramRun tooFew = PlayAfterTheSavedTime("offline-crystals-short.txt", 5 * HOUR);
+    ASSERT_EQ(tooFew.exitCode, 0) << tooFew.errors;
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid"), 1) << "only the payout of the opening";
+}
+
+// Without the saved time holding its place, the run with the clock set back would save an early
+// time, and the run after it would pay the limit again for hours paid before.
+TEST_F(OfflineScriptedGame, TheClockSetBackPaysNothingAndForwardAgainOnlyTimeNotPaidBefore) {
+    LeaveANewGame();
+    const ProgramRun back = PlayAfterTheSavedTime("offline-return.txt", 5 * HOUR);
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    const std::int64_t paidUpTo = SavedTime();
+
+    const ProgramRun setBack = PlayAfterTheSavedTime("offline-clock-back.txt", -3 * HOUR);
+    ASSERT_EQ(setBack.exitCode, 0) << setBack.errors;
+    EXPECT_EQ(setBack.out, std::to_string(paidUpTo) + "\n");
+    EXPECT_EQ(SavedTime(), paidUpTo);
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid"), 0);
+    EXPECT_EQ(Logged("later than the device clock: the clock was set back since the last game"), 1);
+    EXPECT_EQ(Logged("The device clock jumped forward by 10m (600 s)"), 1);
+
+    const ProgramRun forward = PlayAfterTheSavedTime("offline-clock-forward.txt", HOUR / 2);
+    ASSERT_EQ(forward.exitCode, 0) << forward.errors;
+    EXPECT_EQ(forward.out, "Away for 30m\n");
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid 180 for 30m of 30m away."), 1);
+}
+
+}  // namespace
+}  // namespace tankyard
+
+namespace tankyard {
+namespace {
+
+// A first run at a set clock from a save whose Transmission is finished: the prestige, its count
+// and reset in the save, and the multiplier in the next tick's pay.
+TEST_F(ScriptedGame, PrestigeFromOneFinishedPartSavesItsCountAndPaysItsMultiplier) {
+    Seed({{"TUTORIAL_STEP", "4"}, {"BUILT_PARTS_TIGER", "1000"}, {"UPGRADES_TIGER", "0"}});
+    const ProgramRun run = ProgramRun::Run(
+            {TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
+             (folder.Path() / "settings.json").string(), "--clock", "2025-03-01T08:00:00Z",
+             "--script", ExampleScript("prestige-one-part.txt").string()},
+            "/dev/null", folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "1000\n\n0,1.03,0,0\n8001.03\n");
+    const std::vector<std::string> events = RecordedEventNames(DataDir() / "analytics.jsonl");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "prestige"), 1);
+}
+
+// The reset keeps crystals, boosts, prestige and the open vehicles of the seeded save.
+TEST_F(ScriptedGame, ResetBehindTheSettingsKeepsCrystalsBoostsPrestigeAndOpenVehicles) {
+    Seed({{"TUTORIAL_STEP", "4"},
+          {"CRYSTALS", "42"},
+          {"PRESTIGE_COUNT", "2"},
+          {"ACTIVE_BOOSTS", "0,1.06,0,0"},
+          {"AVAILABLE_BOOSTS", "1:0;2:3;3:0;4:0"},
+          {"BUILT_PARTS_TIGER", "5"},
+          {"UPGRADES_TIGER", "1"},
+          {"MONEY", "99999"}});
+    const ProgramRun run = ProgramRun::Run(
+            {TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
+             (folder.Path() / "settings.json").string(), "--clock", "2025-03-01T08:00:00Z",
+             "--script", ExampleScript("reset-keeps.txt").string()},
+            "/dev/null", folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.out, "5\n\n0,1.06,0,0\n1:0;2:3;3:0;4:0\n1\n");
+}
 
 }  // namespace
 }  // namespace tankyard

@@ -75,10 +75,9 @@ void BuildScene(engine::Scene& scene, engine::PreferenceStore& preferences,
 int main(int argc, char** argv) {
     std::optional<std::string> sprite;
     std::vector<char*> gameArguments(argv, argv + argc);
-    const auto option = std::find_if(gameArguments.begin(), gameArguments.end(),
-                                     [](const char* argument) {
-                                         return std::string_view(argument) == "--sprite";
-                                     });
+    const auto option = std::find_if(
+            gameArguments.begin(), gameArguments.end(),
+            [](const char* argument) { return std::string_view(argument) == "--sprite"; });
     if (option != gameArguments.end() && option + 1 != gameArguments.end()) {
         sprite = *(option + 1);
         gameArguments.erase(option, option + 2);

@@ -1,7 +1,7 @@
+#include "content/ContentPackageLoader.h"
 #include "desktop/Palette.h"
 #include "desktop/support/EndToEndTest.h"
 #include "desktop/support/WindowPixels.h"
-#include "content/ContentPackageLoader.h"
 #include "economy/EconomySaveKeys.h"
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -62,8 +62,8 @@ struct HubLayout {
 
     // As the vehicle selection of a new game does: the Tiger in the yard, listed in the shop.
     static void ShowTheTiger(engine::HeadlessWorld& world) {
-        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(ContentPackageLoader::Load(
-                ContentPackageLoader::ReadFile(TANKYARD_TIGER_PACKAGE)));
+        const engine::ObjectTemplate tiger = VehicleTemplate::FromPackage(
+                ContentPackageLoader::Load(ContentPackageLoader::ReadFile(TANKYARD_TIGER_PACKAGE)));
         auto* vehicle = world.GetWorld().Instantiate<Vehicle>(
                 tiger, world.GetWorld().FindObject(YardBuilder::VEHICLE_PARENT));
         world.FindObjectOfType<UIBuildShop>()->SetVehicle(*vehicle);

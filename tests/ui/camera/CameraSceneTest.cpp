@@ -16,12 +16,12 @@
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
 #include "scenes/YardBuilder.h"
-#include "ui/hub/HubPaths.h"
 #include "ui/camera/CameraPaths.h"
 #include "ui/camera/NewCameraController.h"
 #include "ui/camera/RotatePanel.h"
 #include "ui/camera/ScreenUtils.h"
 #include "ui/camera/UIViewChangeButton.h"
+#include "ui/hub/HubPaths.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehiclePart.h"
 

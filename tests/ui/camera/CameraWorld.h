@@ -17,11 +17,11 @@
 #include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/YardBuilder.h"
-#include "ui/common/Widgets.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/camera/CameraPaths.h"
 #include "ui/camera/NewCameraController.h"
 #include "ui/camera/OrbitAngles.h"
+#include "ui/common/Widgets.h"
 #include "vehicles/Vehicle.h"
 #include "vehicles/VehicleTemplate.h"
 

@@ -11,13 +11,13 @@
 #include "engine/ObjectRef.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "ui/common/Widgets.h"
 #include "ui/camera/CameraBuilder.h"
 #include "ui/camera/CameraController.h"
 #include "ui/camera/CameraPaths.h"
 #include "ui/camera/OrbitAngles.h"
 #include "ui/camera/RepositionForOrientation.h"
 #include "ui/camera/ScreenUtils.h"
+#include "ui/common/Widgets.h"
 
 namespace tankyard {
 namespace {

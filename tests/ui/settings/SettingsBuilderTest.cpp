@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
+#include "ui/settings/ResetButton.h"
 #include "ui/settings/SettingsPaths.h"
 #include "ui/settings/UISettings.h"
 
@@ -49,6 +50,9 @@ TEST_F(SettingsBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
             {SettingsPaths::SOUND_ON, Holds<engine::Text>},
             {SettingsPaths::SOUND_OFF, Holds<engine::Text>},
             {SettingsPaths::CLOSE_BUTTON, Holds<engine::Button>},
+            {SettingsPaths::RESET_BUTTON, Holds<engine::Button>},
+            {SettingsPaths::RESET_CONFIRM_BUTTON, Holds<ResetButton>},
+            {SettingsPaths::RESET_CANCEL_BUTTON, Holds<engine::Button>},
     };
     GameSceneWorld game(store, backup);
     for (const auto& [path, holds] : paths) {

@@ -11,9 +11,9 @@
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
 #include "support/ErrorLog.h"
+#include "ui/boosts/BoostsPaths.h"
 #include "ui/buildshop/BuildShopPaths.h"
 #include "ui/hub/HubPaths.h"
-#include "ui/boosts/BoostsPaths.h"
 #include "ui/tutorial/TutorialPaths.h"
 #include "ui/tutorial/UIButtonTutorialStep.h"
 #include "ui/tutorial/UITutorial.h"
@@ -35,8 +35,7 @@ const std::string_view STEPS[] = {TutorialPaths::STEP1, TutorialPaths::STEP2, Tu
 // tutorial.
 class TutorialGame {
 public:
-    explicit TutorialGame(const Saved& saved = {})
-        : scene(Filled(store, saved), backup) {
+    explicit TutorialGame(const Saved& saved = {}) : scene(Filled(store, saved), backup) {
         vehicle = &scene.ShowTheTiger();
         tutorial = scene.headless.FindObjectOfType<UITutorial>();
         tutorial->CheckTutorialStart();
@@ -45,9 +44,7 @@ public:
 
     void Step(int frames = 1) { scene.headless.Step(frames, 0.1); }
     bool Tap(std::string_view path) { return scene.automation.ClickButton(path); }
-    bool IsShown(std::string_view path) const {
-        return scene.automation.ReadState(path).active;
-    }
+    bool IsShown(std::string_view path) const { return scene.automation.ReadState(path).active; }
     // The steps shown, by their number from 1.
     std::vector<int> ShownSteps() const {
         std::vector<int> shown;
@@ -75,8 +72,7 @@ public:
         scene.ui.EnsureLayout();
         const auto* pointer = scene.automation.Find(std::string(step) + "/Pointer")
                                       .GetComponent<engine::RectTransform>();
-        const auto* target =
-                scene.automation.Find(control).GetComponent<engine::RectTransform>();
+        const auto* target = scene.automation.Find(control).GetComponent<engine::RectTransform>();
         return pointer->ScreenRect() == target->ScreenRect();
     }
 
@@ -131,7 +127,8 @@ TEST(UITutorial, ANewGameIsGuidedThroughTheFirstBuildTheClickerAndTheFirstUpgrad
 }
 
 TEST(UITutorial, AGameSavedAtTheThirdStepResumesThereWithTheUpgradeTabOpen) {
-    TutorialGame game(Saved{{"TUTORIAL_STEP", "2"}, {"BUILT_PARTS_TIGER", "1"}, {"UPGRADES_TIGER", "0"}});
+    TutorialGame game(
+            Saved{{"TUTORIAL_STEP", "2"}, {"BUILT_PARTS_TIGER", "1"}, {"UPGRADES_TIGER", "0"}});
     EXPECT_EQ(game.ShownSteps(), std::vector<int>{3});
     EXPECT_TRUE(game.IsShown(HubPaths::UPGRADE_PAGE));
     EXPECT_FALSE(game.IsShown(std::string(UpgradeShopPaths::ROWS) + "/OfflineEarnings"));
