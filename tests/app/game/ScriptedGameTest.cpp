@@ -163,6 +163,19 @@ TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
 
 // A save made at a set clock by a first run, given 20 crystals, then a day in the boost panel
 // played from the same clock.
+// The game starts at 2025-03-01 08:00 UTC; the claims follow the script's clock moves.
+TEST_F(ScriptedGame, DailyCalendarOverFiveClaimsWithAThreeDayGapStartsAgainAtTheFirstDay) {
+    FinishTheTutorial();
+    const ProgramRun run = Play(ExampleScript("daily-calendar.txt"), "/dev/null",
+                                638'764'128'000'000'000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // The next day's index and the claim's time; the gap's claim grants the first day, and the
+    // third day's spin joins the one a new game has.
+    EXPECT_EQ(run.out,
+              "1;638764992021666690\n2;638765856032166691\n1;638768448032666692\n"
+              "3;638770176053666694\n2\n");
+}
+
 TEST_F(ScriptedGame, BoostPanelDayGivesAwayUsesWaitsTwoDaysAndBuysWithEnoughCrystalsOnly) {
     const std::string clock = "2025-03-01T08:00:00Z";
     const auto playAt = [this, &clock](const std::filesystem::path& script) {
