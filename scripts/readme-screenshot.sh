@@ -3,7 +3,11 @@
 # display after a few seconds:
 #   docs/screenshot.png  the build shop over the part-built Tiger, from the prepared save
 #                        docs/saves/tiger-part-built.json;
-#   docs/tutorial.png    a new game at the tutorial's first step.
+#   docs/tutorial.png    a new game at the tutorial's first step;
+#   docs/vehicle-select.png
+#                        the vehicle selection waiting for a choice, from the prepared save
+#                        docs/saves/vehicle-select.json (the Tiger part-built, the T-34
+#                        bought and begun, cash for the Sherman but not the StuG III).
 # Usage: bash scripts/readme-screenshot.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,9 +29,12 @@ shoot() {
     timeout --preserve-status -s TERM 8 "$game" --data-dir "$folder" --screenshot "$PWD/$picture" "$@"
 }
 
-mkdir -p "$data/part-built" "$data/new"
+mkdir -p "$data/part-built" "$data/new" "$data/choice"
 "$game" --data-dir "$data/part-built" save import docs/saves/tiger-part-built.json
-# The clock starts where the save was left, so no offline payout covers the shop.
+# The clock starts where the save was left, so no offline payout covers the shop (both prepared
+# saves were left at the same moment).
 left_at=$(sed -n 's/.*"TIME": "\([0-9]*\)".*/\1/p' docs/saves/tiger-part-built.json)
 shoot "$data/part-built" docs/screenshot.png --clock "$left_at"
 shoot "$data/new" docs/tutorial.png
+"$game" --data-dir "$data/choice" save import docs/saves/vehicle-select.json
+shoot "$data/choice" docs/vehicle-select.png --clock "$left_at"

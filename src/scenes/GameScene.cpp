@@ -73,14 +73,16 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildViewChangeButton(hub, yard.camera);
     engine::GameObject& prestige = BuildPrestige(canvas, hub, upgradeShop);
     BuildCashShop(canvas, hub, CRYSTAL_PACKS, CASH_OFFERS);
-    UITutorial& tutorial =
-            BuildTutorial(canvas, {.buildShop = buildShop,
-                                   .upgradeShop = upgradeShop,
-                                   .hub = *hub.GetComponent<UIController>(),
-                                   .lastStep = boosts,
-                                   .hidden = {&prestige, &ResetControl(canvas), &daily}});
+    const VehicleSelectBuilder::Built vehicleSelect =
+            VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
+    UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
+                                                  .upgradeShop = upgradeShop,
+                                                  .hub = *hub.GetComponent<UIController>(),
+                                                  .lastStep = boosts,
+                                                  .hidden = {&prestige, &ResetControl(canvas),
+                                                             &daily, &vehicleSelect.openButton}});
+    vehicleSelect.window.SetTutorial(&tutorial);
     OfflineBuilder::Build(canvas, ads);
-    VehicleSelectBuilder::Build(scene, yard.vehicleParent, buildShop, upgradeShop, tutorial);
     EffectsBuilder::Build(scene);
 }
 

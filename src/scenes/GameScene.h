@@ -37,9 +37,10 @@ namespace tankyard {
 //   Camera, LightRig, Ground, YardCanvas, Yard
 //                 scenes/YardBuilder.h          the yard the vehicle stands in
 //   ChangeTankPanel
-//                 ui/vehicles/VehicleSelectBuilder.h
+//                 ui/vehicles/VehicleSelectPaths.h
 //                                               the vehicle selection window, which the
-//                                               start-up sequence activates
+//                                               start-up sequence activates, and its hub
+//                                               button
 class GameScene {
 public:
     static constexpr std::string_view NAME = "GAME";
