@@ -71,17 +71,19 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     BuildClickerMiniGame(canvas);
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
-    engine::GameObject& prestige = BuildPrestige(canvas, hub, upgradeShop);
+    const PrestigeScreen prestige = BuildPrestige(canvas, hub, upgradeShop);
     BuildCashShop(canvas, hub, CRYSTAL_PACKS, CASH_OFFERS);
     const VehicleSelectBuilder::Built vehicleSelect =
             VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
-    UITutorial& tutorial = BuildTutorial(canvas, {.buildShop = buildShop,
-                                                  .upgradeShop = upgradeShop,
-                                                  .hub = *hub.GetComponent<UIController>(),
-                                                  .lastStep = boosts,
-                                                  .hidden = {&prestige, &ResetControl(canvas),
-                                                             &daily, &vehicleSelect.openButton}});
+    UITutorial& tutorial =
+            BuildTutorial(canvas, {.buildShop = buildShop,
+                                   .upgradeShop = upgradeShop,
+                                   .hub = *hub.GetComponent<UIController>(),
+                                   .lastStep = boosts,
+                                   .hidden = {&prestige.openButton, &ResetControl(canvas), &daily,
+                                              &vehicleSelect.openButton}});
     vehicleSelect.window.SetTutorial(&tutorial);
+    vehicleSelect.window.Listen(prestige.prestige.Prestiged, &UIVehicleSelect::ShowAnOpenVehicle);
     OfflineBuilder::Build(canvas, ads);
     EffectsBuilder::Build(scene);
 }

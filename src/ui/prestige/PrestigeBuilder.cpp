@@ -65,7 +65,7 @@ void BuildWindow(GameObject& root, UIPrestige& prestige) {
 
 }  // namespace
 
-GameObject& BuildPrestige(GameObject& canvas, GameObject& hub, UIUpgradeShop& upgradeShop) {
+PrestigeScreen BuildPrestige(GameObject& canvas, GameObject& hub, UIUpgradeShop& upgradeShop) {
     GameObject& root = Widget(canvas, NameOf(PrestigePaths::PANEL), Stretch());
     auto& prestige = root.AddComponent<UIPrestige>();
     prestige.SetUpgradeShop(&upgradeShop);
@@ -75,7 +75,7 @@ GameObject& BuildPrestige(GameObject& canvas, GameObject& hub, UIUpgradeShop& up
                            Pin(Anchor::TOP_RIGHT, {-10, -316}, {120, 40}), "", 18);
     prestige.SetOpenPrestigeWindowButtonText(&open.caption);
     prestige.Listen(open.button.onClick, &UIPrestige::OpenPrestigeWindow);
-    return open.button.GetGameObject();
+    return {prestige, open.button.GetGameObject()};
 }
 
 }  // namespace tankyard

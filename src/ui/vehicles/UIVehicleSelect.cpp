@@ -78,6 +78,17 @@ void UIVehicleSelect::Start() {
     }
 }
 
+void UIVehicleSelect::ShowAnOpenVehicle() {
+    const Vehicle* shown = ProgressController::Vehicle(GetWorld());
+    if (shown == nullptr) {
+        return;
+    }
+    const VehicleModelMap& models = VehicleModelsManager::Instance(GetWorld())->VehicleModels();
+    if (!models.At(shown->VehicleType()).isOpen) {
+        OnVehicleSelect(*GameDesign::VEHICLES_BY_TYPE().at(VehicleType::TIGER));
+    }
+}
+
 void UIVehicleSelect::OnVehicleSelect(const VehicleGameDesign& vehicleGameDesign) {
     if (IsSwitchPending()) {
         GetWorld().GetLog().Info("UIVehicleSelect: the pick of the " +

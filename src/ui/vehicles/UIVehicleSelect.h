@@ -71,6 +71,8 @@ public:
     // already, else asks for its download size and switches to it. Ignored while a switch is
     // pending.
     void OnVehicleSelect(const VehicleGameDesign& vehicleGameDesign);
+    // After a prestige: a shown vehicle that is no longer open gives way to the Tiger.
+    void ShowAnOpenVehicle();
     // Takes the vehicle in the yard away, downloads this one and closes the window.
     void SetVehicle(const VehicleGameDesign& vehicleGameDesign);
     void DownloadVehicle(VehicleType vehicleType);

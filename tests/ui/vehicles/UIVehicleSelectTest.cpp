@@ -14,6 +14,7 @@
 #include "ui/buildshop/UIBuildShop.h"
 #include "ui/camera/NewCameraController.h"
 #include "ui/hub/HubPaths.h"
+#include "ui/prestige/UIPrestige.h"
 #include "ui/tutorial/TutorialPaths.h"
 #include "ui/upgradeshop/UIUpgradeShop.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
@@ -165,6 +166,27 @@ TEST(VehicleSelectSwitch, TheSizeAnswerTakesTheOldVehicleAwayUnderTheOverlayThat
         EXPECT_FALSE(game.IsShown(c.view));
         EXPECT_FALSE(game.window->IsSwitchPending());
     }
+}
+
+// A prestige that closes the vehicle in the yard brings the Tiger back; one that leaves it open
+// changes nothing.
+TEST(VehicleSelectSwitch, APrestigeThatClosesTheShownVehicleSwitchesToTheTiger) {
+    YardWithTheTiger game;
+    game.Pick(T34);
+    game.downloads->AnswerSize(0);
+    game.Place();
+    ASSERT_EQ(game.VehiclesInTheYard(), std::vector<VehicleType>{T34});
+
+    auto& prestige = *game.headless.FindObjectOfType<UIPrestige>(engine::IncludeInactive::Yes);
+    prestige.Prestiged.Raise();
+    EXPECT_FALSE(game.window->IsSwitchPending()) << "the T-34 is still open";
+
+    game.models->VehicleModels().At(T34).isOpen = false;
+    prestige.Prestiged.Raise();
+    EXPECT_TRUE(game.window->IsSwitchPending());
+    game.downloads->AnswerSize(0);
+    game.Place();
+    EXPECT_EQ(game.VehiclesInTheYard(), std::vector<VehicleType>{TIGER});
 }
 
 TEST(VehicleSelectSwitch, TheDownloadsProgressMovesTheContentBar) {
