@@ -24,17 +24,13 @@ using engine::GameObject;
 // since beating one's own record by five taps takes about as long as watching one.
 constexpr int SECOND_PRIZE_WARP_SECONDS = 1800;
 
-std::string NameOf(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 struct Window {
     GameObject& window;
     GameObject& panel;
 };
 
 Window DimmedWindow(GameObject& root, std::string_view path, const char* title) {
-    GameObject& window = Panel(root, NameOf(path), Stretch(), UIPalette::DIM);
+    GameObject& window = Panel(root, PathName(path), Stretch(), UIPalette::DIM);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {460, 420}), UIPalette::PANEL);
     Label(panel, "Title", Pin(Anchor::TOP, {0, -14}, {420, 40}), title, {.fontSize = 30});
@@ -43,7 +39,7 @@ Window DimmedWindow(GameObject& root, std::string_view path, const char* title) 
 }
 
 void CloseButton(GameObject& panel, std::string_view path, GameObject& window, const char* text) {
-    LabelledButton(panel, NameOf(path), Pin(Anchor::BOTTOM, {0, 16}, {180, 48}), text, 24)
+    LabelledButton(panel, PathName(path), Pin(Anchor::BOTTOM, {0, 16}, {180, 48}), text, 24)
             .button.GetGameObject()
             .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
 }
@@ -56,7 +52,7 @@ GameObject& BuildIntroduction(GameObject& root, std::string_view path, std::stri
     const Window intro = DimmedWindow(root, path, "Blitz");
     Label(intro.panel, "Message", Pin(Anchor::TOP, {0, -70}, {420, 160}), message, {.fontSize = 22})
             .SetWordWrap(true);
-    GameObject& start = LabelledButton(intro.panel, NameOf(startPath),
+    GameObject& start = LabelledButton(intro.panel, PathName(startPath),
                                        Pin(Anchor::BOTTOM, {0, 80}, {220, 56}), "Start", 26)
                                 .button.GetGameObject();
     start.AddComponent<UIWindowButton>(intro.window, UIWindowButton::Action::Close);
@@ -67,19 +63,19 @@ GameObject& BuildIntroduction(GameObject& root, std::string_view path, std::stri
 
 void BuildTapping(GameObject& panel, UIBlitzTapWindow& game) {
     GameObject& countdown =
-            Widget(panel, NameOf(BlitzPaths::COUNTDOWN), Pin(Anchor::CENTER, {0, 0}, {420, 200}));
+            Widget(panel, PathName(BlitzPaths::COUNTDOWN), Pin(Anchor::CENTER, {0, 0}, {420, 200}));
     game.SetCountdownRoot(&countdown);
-    game.SetCountdownText(&Label(countdown, NameOf(BlitzPaths::COUNTDOWN_TEXT), Stretch(), "",
+    game.SetCountdownText(&Label(countdown, PathName(BlitzPaths::COUNTDOWN_TEXT), Stretch(), "",
                                  {.fontSize = 96, .color = UIPalette::ACCENT}));
     GameObject& tapping =
-            Widget(panel, NameOf(BlitzPaths::TAPPING), Pin(Anchor::CENTER, {0, -20}, {420, 260}));
+            Widget(panel, PathName(BlitzPaths::TAPPING), Pin(Anchor::CENTER, {0, -20}, {420, 260}));
     game.SetTappingRoot(&tapping);
-    game.SetTimeLeftText(&Label(tapping, NameOf(BlitzPaths::TIME_LEFT_TEXT),
+    game.SetTimeLeftText(&Label(tapping, PathName(BlitzPaths::TIME_LEFT_TEXT),
                                 Pin(Anchor::TOP, {0, 0}, {420, 36}), "", {.fontSize = 24}));
-    game.SetTapCountText(&Label(tapping, NameOf(BlitzPaths::TAP_COUNT_TEXT),
+    game.SetTapCountText(&Label(tapping, PathName(BlitzPaths::TAP_COUNT_TEXT),
                                 Pin(Anchor::TOP, {0, -40}, {420, 60}), "0",
                                 {.fontSize = 48, .color = UIPalette::INCOME}));
-    game.SetTapButton(&LabelledButton(tapping, NameOf(BlitzPaths::TAP_BUTTON),
+    game.SetTapButton(&LabelledButton(tapping, PathName(BlitzPaths::TAP_BUTTON),
                                       Pin(Anchor::BOTTOM, {0, 0}, {260, 130}), "TAP!", 40)
                                .button);
     tapping.SetActive(false);
@@ -90,14 +86,14 @@ void BuildTapWindow(const Window& tap, UIBlitz& blitz, UIBlitzResultWindow& win,
     game.SetBlitz(&blitz);
     game.SetBlitzWinWindow(&win);
     game.SetBlitzLoseWindow(&lose);
-    game.SetPreviousAttemptText(&Label(tap.panel, NameOf(BlitzPaths::PREVIOUS_ATTEMPT_TEXT),
+    game.SetPreviousAttemptText(&Label(tap.panel, PathName(BlitzPaths::PREVIOUS_ATTEMPT_TEXT),
                                        Pin(Anchor::TOP, {0, -56}, {420, 30}), "",
                                        {.fontSize = 20}));
-    engine::ProgressBar& bar = ProgressBarWidget(tap.panel, NameOf(BlitzPaths::PROGRESS),
+    engine::ProgressBar& bar = ProgressBarWidget(tap.panel, PathName(BlitzPaths::PROGRESS),
                                                  Pin(Anchor::BOTTOM, {0, 24}, {400, 24}));
     game.SetTappingProgress(&bar);
     GameObject& marker =
-            Panel(bar.GetGameObject(), NameOf(BlitzPaths::DOUBLE_BOOST_ICON),
+            Panel(bar.GetGameObject(), PathName(BlitzPaths::DOUBLE_BOOST_ICON),
                   {.anchorMin = Anchor::RIGHT, .anchorMax = Anchor::RIGHT, .size = {6, 34}},
                   UIPalette::ACCENT);
     game.SetDoubleBoostIcon(&marker);
@@ -109,18 +105,18 @@ UIBlitzResultWindow& BuildWinWindow(GameObject& root, UITimeWarpReceiveWindow* r
     auto& result = win.window.AddComponent<UIBlitzResultWindow>();
     result.SetTimeWarpDuration(SECOND_PRIZE_WARP_SECONDS);
     result.SetReceiveTimeWarpWindow(receive);
-    GameObject& first = Label(win.panel, NameOf(BlitzPaths::FIRST_PRIZE_ONLY_MESSAGE),
+    GameObject& first = Label(win.panel, PathName(BlitzPaths::FIRST_PRIZE_ONLY_MESSAGE),
                               Pin(Anchor::TOP, {0, -80}, {420, 100}),
                               "A free x2 boost is in your boost panel.", {.fontSize = 22})
                                 .GetGameObject();
     GameObject& both =
-            Label(win.panel, NameOf(BlitzPaths::BOTH_PRIZES_MESSAGE),
+            Label(win.panel, PathName(BlitzPaths::BOTH_PRIZES_MESSAGE),
                   Pin(Anchor::TOP, {0, -80}, {420, 100}),
                   "New record! A free x2 boost and a 30 minute time warp.", {.fontSize = 22})
                     .GetGameObject();
     result.SetFirstPrizeOnlyMessage(&first);
     result.SetBothPrizesMessage(&both);
-    GameObject& icon = Label(win.panel, NameOf(BlitzPaths::TIME_WARP_ICON),
+    GameObject& icon = Label(win.panel, PathName(BlitzPaths::TIME_WARP_ICON),
                              Pin(Anchor::CENTER, {0, -30}, {200, 40}), "+30 min",
                              {.fontSize = 28, .color = UIPalette::INCOME})
                                .GetGameObject();
@@ -147,12 +143,12 @@ GameObject& BuildLoseWindow(GameObject& root) {
 }  // namespace
 
 void BuildBlitz(GameObject& canvas, GameObject& hub) {
-    GameObject& root = Widget(canvas, NameOf(BlitzPaths::BLITZ), Stretch());
+    GameObject& root = Widget(canvas, PathName(BlitzPaths::BLITZ), Stretch());
     auto& blitz = root.AddComponent<UIBlitz>();
     UITimeWarpReceiveWindow* receive = nullptr;
     // The receive window pays the second prize; it moves above the game's windows, so that it
     // shows over the win window.
-    if (GameObject* receiveRoot = canvas.Find(NameOf(TimeWarpPaths::RECEIVE))) {
+    if (GameObject* receiveRoot = canvas.Find(PathName(TimeWarpPaths::RECEIVE))) {
         receiveRoot->SetAsLastSibling();
         receive = receiveRoot->GetComponent<UITimeWarpReceiveWindow>();
     }
@@ -171,7 +167,7 @@ void BuildBlitz(GameObject& canvas, GameObject& hub) {
     UIBlitzResultWindow& win = BuildWinWindow(root, receive);
     BuildTapWindow(tap, blitz, win, BuildLoseWindow(root));
     const CaptionedButton open =
-            LabelledButton(hub, NameOf(BlitzPaths::OPEN_BUTTON),
+            LabelledButton(hub, PathName(BlitzPaths::OPEN_BUTTON),
                            Pin(Anchor::TOP_RIGHT, {-10, -268}, {120, 40}), "Blitz", 18);
     blitz.Listen(open.button.onClick, &UIBlitz::OpenBlitzWindow);
     blitz.SetBlitzButton(&open.button.GetGameObject());

@@ -13,7 +13,6 @@
 #include "ui/boosts/UIProductionBoost.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
-#include "ui/common/UIWindowButton.h"
 #include "ui/common/Widgets.h"
 
 namespace tankyard {
@@ -61,11 +60,6 @@ std::string IconName(int multiplier) {
     return Prefixed('X', multiplier);
 }
 
-// The last segment of a published path.
-std::string NameOf(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 // A button whose label is the price on its left, with "crystals" on its right.
 CaptionedButton PriceButton(GameObject& parent, std::string name, const Placement& placement) {
     const CaptionedButton button = LabelledButton(parent, std::move(name), placement, "", 24);
@@ -79,19 +73,9 @@ CaptionedButton PriceButton(GameObject& parent, std::string name, const Placemen
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    GameObject& notice =
-            Panel(window, NameOf(BoostsPaths::CRYSTALS_SHORT), Stretch(), UIPalette::DIM);
-    GameObject& panel =
-            Panel(notice, "Panel", Pin(Anchor::CENTER, {0, 0}, {380, 200}), UIPalette::PANEL);
-    Label(panel, "Message", Pin(Anchor::TOP, {0, -24}, {340, 90}),
-          "Not enough crystals for this boost.", {.fontSize = 24})
-            .SetWordWrap(true);
-    LabelledButton(panel, NameOf(BoostsPaths::CRYSTALS_SHORT_OK_BUTTON),
-                   Pin(Anchor::BOTTOM, {0, 20}, {160, 48}), "OK", 24)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(notice, UIWindowButton::Action::Close);
-    notice.SetActive(false);
-    return notice;
+    return Notice(window, PathName(BoostsPaths::CRYSTALS_SHORT),
+                  "Not enough crystals for this boost.",
+                  PathName(BoostsPaths::CRYSTALS_SHORT_OK_BUTTON));
 }
 
 void BuildIcons(GameObject& cell, UIBoostButton& button) {
@@ -141,7 +125,7 @@ void BuildBoostActions(GameObject& cell, UIBoostButton& button) {
 }
 
 UIBoostButton& BuildBoostButton(GameObject& grid, int index, GameObject& crystalsShort) {
-    GameObject& cell = Widget(grid, NameOf(BoostsPaths::BOOST_BUTTONS[index]),
+    GameObject& cell = Widget(grid, PathName(BoostsPaths::BOOST_BUTTONS[index]),
                               Pin(CELL_CORNERS[index], {0, 0}, CELL_SIZE));
     auto& button = cell.AddComponent<UIBoostButton>();
     button.SetEnabledRoot(
@@ -168,35 +152,35 @@ void BuildBoostButtons(GameObject& panel, UIProductionBoost& boosts, GameObject&
 void BuildFreeBoost(GameObject& panel, UIProductionBoost& boosts) {
     GameObject& free =
             Panel(panel, "FreeBoost", Pin(Anchor::TOP, {0, -388}, {480, 64}), USABLE_COLOR);
-    GameObject& icon = Panel(free, NameOf(BoostsPaths::ICON_SOURCE),
+    GameObject& icon = Panel(free, PathName(BoostsPaths::ICON_SOURCE),
                              Pin(Anchor::LEFT, {8, 0}, {48, 48}), UIPalette::ACCENT);
     Label(icon, "Text", Stretch(), MultiplierName(2), {.fontSize = 24});
     boosts.SetBoostIconSource(icon.GetComponent<engine::Image>());
     Label(free, "Title", Pin(Anchor::TOP_LEFT, {66, -6}, {190, 26}), "Free boost",
           {.fontSize = 20, .alignment = Alignment::MiddleLeft, .color = UIPalette::ACCENT});
-    boosts.SetFreeBoostDescription(&Label(free, NameOf(BoostsPaths::FREE_BOOST_DESCRIPTION),
+    boosts.SetFreeBoostDescription(&Label(free, PathName(BoostsPaths::FREE_BOOST_DESCRIPTION),
                                           Pin(Anchor::BOTTOM_LEFT, {66, 6}, {190, 26}), "",
                                           {.fontSize = 18, .alignment = Alignment::MiddleLeft}));
     const Placement place = Pin(Anchor::RIGHT, {-8, 0}, {200, 48});
     boosts.SetFreeBoostGiveawayButton(
-            &LabelledButton(free, NameOf(BoostsPaths::GIVEAWAY_BUTTON), place, "Take it", 24)
+            &LabelledButton(free, PathName(BoostsPaths::GIVEAWAY_BUTTON), place, "Take it", 24)
                      .button);
     GameObject& video =
-            LabelledButton(free, NameOf(BoostsPaths::WATCH_AD_BUTTON), place, "Watch video", 22)
+            LabelledButton(free, PathName(BoostsPaths::WATCH_AD_BUTTON), place, "Watch video", 22)
                     .button.GetGameObject();
     boosts.SetWatchAdButton(&video.AddComponent<UIWatchAdButton>());
 }
 
 void BuildTimeLeft(GameObject& panel, UIProductionBoost& boosts) {
-    boosts.SetTimeLeftText(&Label(panel, NameOf(BoostsPaths::TIME_LEFT_TEXT),
+    boosts.SetTimeLeftText(&Label(panel, PathName(BoostsPaths::TIME_LEFT_TEXT),
                                   Pin(Anchor::TOP, {0, -54}, {460, 26}), "",
                                   {.fontSize = 22, .color = UIPalette::INCOME}));
-    boosts.SetTimeLeftProgress(&ProgressBarWidget(panel, NameOf(BoostsPaths::TIME_LEFT_BAR),
+    boosts.SetTimeLeftProgress(&ProgressBarWidget(panel, PathName(BoostsPaths::TIME_LEFT_BAR),
                                                   Pin(Anchor::TOP, {0, -84}, {400, 14})));
 }
 
 GameObject& BuildWindow(GameObject& root, UIProductionBoost& boosts) {
-    GameObject& window = Panel(root, NameOf(BoostsPaths::WINDOW), Stretch(), UIPalette::DIM);
+    GameObject& window = Panel(root, PathName(BoostsPaths::WINDOW), Stretch(), UIPalette::DIM);
     boosts.SetBoostRoot(&window);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {500, 520}), UIPalette::PANEL);
@@ -207,7 +191,7 @@ GameObject& BuildWindow(GameObject& root, UIProductionBoost& boosts) {
     BuildBoostButtons(panel, boosts, crystalsShort);
     BuildFreeBoost(panel, boosts);
     const CaptionedButton close =
-            LabelledButton(panel, NameOf(BoostsPaths::CLOSE_BUTTON),
+            LabelledButton(panel, PathName(BoostsPaths::CLOSE_BUTTON),
                            Pin(Anchor::BOTTOM, {0, 12}, {180, 48}), "Close", 24);
     boosts.Listen(close.button.onClick, &UIProductionBoost::CloseBoostWindow);
     window.SetActive(false);
@@ -216,10 +200,10 @@ GameObject& BuildWindow(GameObject& root, UIProductionBoost& boosts) {
 
 engine::Button& BuildHubButton(GameObject& hub, UIProductionBoost& boosts) {
     const CaptionedButton open =
-            LabelledButton(hub, NameOf(BoostsPaths::OPEN_BUTTON),
+            LabelledButton(hub, PathName(BoostsPaths::OPEN_BUTTON),
                            Pin(Anchor::TOP_LEFT, {10, -172}, {120, 40}), "Boosts", 18);
     boosts.Listen(open.button.onClick, &UIProductionBoost::OpenBoostWindow);
-    GameObject& sign = Panel(open.button.GetGameObject(), NameOf(BoostsPaths::GIVEAWAY_SIGN),
+    GameObject& sign = Panel(open.button.GetGameObject(), PathName(BoostsPaths::GIVEAWAY_SIGN),
                              Pin(Anchor::TOP_RIGHT, {8, 8}, {22, 22}), UIPalette::ACCENT);
     Label(sign, "Text", Stretch(), "!", {.fontSize = 16});
     boosts.SetFreeBoostGiveawaySign(&sign);
@@ -229,7 +213,7 @@ engine::Button& BuildHubButton(GameObject& hub, UIProductionBoost& boosts) {
 }  // namespace
 
 engine::Button& BuildBoosts(GameObject& canvas, GameObject& hub) {
-    GameObject& root = Widget(canvas, NameOf(BoostsPaths::PANEL), Stretch());
+    GameObject& root = Widget(canvas, PathName(BoostsPaths::PANEL), Stretch());
     auto& boosts = root.AddComponent<UIProductionBoost>();
     BuildWindow(root, boosts);
     return BuildHubButton(hub, boosts);

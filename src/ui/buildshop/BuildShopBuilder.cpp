@@ -37,15 +37,14 @@ Placement Beside(float y, float width, float height) {
 void BuildTexts(GameObject& row, UIBuildItem& item) {
     item.SetItemNameText(&Label(row, std::string(BuildItemPaths::NAME_TEXT), Beside(-8, 240, 30),
                                 "", {.fontSize = 22, .alignment = Alignment::MiddleLeft}));
-    item.SetItemStageText(&Label(row, std::string(BuildItemPaths::STAGE_TEXT),
-                                 Beside(-40, 110, 24), "",
-                                 {.fontSize = 18, .alignment = Alignment::MiddleLeft}));
+    item.SetItemStageText(&Label(row, std::string(BuildItemPaths::STAGE_TEXT), Beside(-40, 110, 24),
+                                 "", {.fontSize = 18, .alignment = Alignment::MiddleLeft}));
     item.SetAddProductionText(&Label(
             row, std::string(BuildItemPaths::ADD_PRODUCTION_TEXT),
             Pin(Anchor::TOP_LEFT, {TEXT_LEFT + 110, -40}, {150, 24}), "",
             {.fontSize = 18, .alignment = Alignment::MiddleLeft, .color = UIPalette::INCOME}));
-    item.SetItemProgressBar(
-            &ProgressBarWidget(row, std::string(BuildItemPaths::PROGRESS_BAR), Beside(-72, 250, 14)));
+    item.SetItemProgressBar(&ProgressBarWidget(row, std::string(BuildItemPaths::PROGRESS_BAR),
+                                               Beside(-72, 250, 14)));
     engine::Text& requirements =
             Label(row, std::string(BuildItemPaths::REQUIREMENTS_TEXT), Beside(-38, 380, 56), "",
                   {.fontSize = 18, .alignment = Alignment::UpperLeft});
@@ -67,7 +66,8 @@ void BuildBuyElements(GameObject& row, UIBuildItem& item) {
 }
 
 void BuildOpenAnimation(GameObject& row, UIBuildItem& item) {
-    GameObject& flash = Panel(row, std::string(BuildItemPaths::OPEN_ANIMATION), Stretch(), FLASH_COLOR);
+    GameObject& flash =
+            Panel(row, std::string(BuildItemPaths::OPEN_ANIMATION), Stretch(), FLASH_COLOR);
     flash.GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto& animation = flash.AddComponent<engine::Animation>();
     animation.SetClipLength(UNLOCK_FLASH_SECONDS);
@@ -119,11 +119,12 @@ UIBuildShop& BuildShopBuilder::Build(GameObject& page, engine::Toggle& tab) {
           {.fontSize = 20, .alignment = Alignment::MiddleRight});
     const CaptionedButton amount =
             LabelledButton(page, "AmountButton", Pin(Anchor::TOP_RIGHT, {0, 0}, {140, 44}), "", 24);
-    const ScrollList list = VerticalScrollList(
-            page, "List",
-            {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 0},
-             .size = {0, -AMOUNT_BAR_HEIGHT}},
-            ROW_SPACING);
+    const ScrollList list = VerticalScrollList(page, "List",
+                                               {.anchorMin = {0, 0},
+                                                .anchorMax = {1, 1},
+                                                .pivot = {0.5f, 0},
+                                                .size = {0, -AMOUNT_BAR_HEIGHT}},
+                                               ROW_SPACING);
     shop.SetBuildItemTemplate(ItemTemplate());
     shop.SetItemsRoot(&list.content);
     shop.SetChangeAmountButton(&amount.button);

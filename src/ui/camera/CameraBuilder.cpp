@@ -19,10 +19,6 @@ namespace {
 constexpr float AFTER_EFFECT_DAMPENING = 30.0f;
 constexpr float AFTER_EFFECT_MAX_LENGTH = 10.0f;
 
-std::string LastSegment(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 Placement PlacementOf(const engine::RectTransform& rect) {
     return {.anchorMin = rect.AnchorMin(),
             .anchorMax = rect.AnchorMax(),
@@ -34,7 +30,7 @@ Placement PlacementOf(const engine::RectTransform& rect) {
 }  // namespace
 
 RotatePanel& BuildRotatePanel(engine::GameObject& canvas) {
-    engine::GameObject& panel = Widget(canvas, LastSegment(CameraPaths::ROTATE_PANEL), Stretch());
+    engine::GameObject& panel = Widget(canvas, PathName(CameraPaths::ROTATE_PANEL), Stretch());
     panel.SetAsFirstSibling();
     // Clear, but a raycast target, so that a drag on the yard lands on the panel.
     panel.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
@@ -46,17 +42,17 @@ RotatePanel& BuildRotatePanel(engine::GameObject& canvas) {
 
 UIViewChangeButton& BuildViewChangeButton(engine::GameObject& hub, NewCameraController& camera) {
     engine::GameObject& object =
-            Panel(hub, LastSegment(CameraPaths::VIEW_BUTTON),
+            Panel(hub, PathName(CameraPaths::VIEW_BUTTON),
                   Pin(Anchor::TOP_RIGHT, {-10, -124}, {120, 40}), UIPalette::BUTTON);
     object.AddComponent<engine::Button>();
     const TextStyle style{.fontSize = 20};
     auto& view = object.AddComponent<UIViewChangeButton>();
     view.SetViewZoomEnabledImage(
-            &Label(object, LastSegment(CameraPaths::VIEW_ZOOM_ENABLED), Stretch(), "Zoom on", style)
+            &Label(object, PathName(CameraPaths::VIEW_ZOOM_ENABLED), Stretch(), "Zoom on", style)
                      .GetGameObject());
-    view.SetViewZoomDisabledImage(&Label(object, LastSegment(CameraPaths::VIEW_ZOOM_DISABLED),
-                                         Stretch(), "Zoom off", style)
-                                           .GetGameObject());
+    view.SetViewZoomDisabledImage(
+            &Label(object, PathName(CameraPaths::VIEW_ZOOM_DISABLED), Stretch(), "Zoom off", style)
+                     .GetGameObject());
     view.SetCameraController(&camera);
     return view;
 }

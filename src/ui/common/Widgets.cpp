@@ -7,6 +7,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/common/UIPalette.h"
+#include "ui/common/UIWindowButton.h"
 
 namespace tankyard {
 
@@ -15,6 +16,10 @@ namespace {
 constexpr float CORNER_RADIUS = 12.0f;
 
 }  // namespace
+
+std::string PathName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 engine::GameObject& BuildCanvas(engine::Scene& scene) {
     engine::GameObject& canvas = scene.CreateRoot(std::string(CANVAS_ROOT));
@@ -72,6 +77,21 @@ engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string n
     auto& bar = track.AddComponent<engine::ProgressBar>();
     bar.SetFillRect(fill.GetComponent<engine::RectTransform>());
     return bar;
+}
+
+engine::GameObject& Notice(engine::GameObject& window, std::string name, std::string message,
+                           std::string okName) {
+    engine::GameObject& notice = Panel(window, std::move(name), Stretch(), UIPalette::DIM);
+    engine::GameObject& panel =
+            Panel(notice, "Panel", Pin(Anchor::CENTER, {0, 0}, {380, 200}), UIPalette::PANEL);
+    Label(panel, "Message", Pin(Anchor::TOP, {0, -24}, {340, 90}), std::move(message),
+          {.fontSize = 24})
+            .SetWordWrap(true);
+    LabelledButton(panel, std::move(okName), Pin(Anchor::BOTTOM, {0, 20}, {160, 48}), "OK", 24)
+            .button.GetGameObject()
+            .AddComponent<UIWindowButton>(notice, UIWindowButton::Action::Close);
+    notice.SetActive(false);
+    return notice;
 }
 
 ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,

@@ -23,6 +23,10 @@ struct ScrollList {
     engine::GameObject& content;
 };
 
+// The name an object gets from the path its screen publishes for it: the path's last segment,
+// "CloseButton" of "Canvas/Settings/Panel/CloseButton".
+std::string PathName(std::string_view path);
+
 // The name of the scene root BuildCanvas makes, under which every screen is built.
 inline constexpr std::string_view CANVAS_ROOT = "Canvas";
 
@@ -64,6 +68,11 @@ CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
 // child, which the bar stretches.
 engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string name,
                                        const Placement& placement);
+
+// A notice over the whole of `window`, closed: a message with an OK button named `okName` that
+// closes it, such as the one a purchase opens when the crystals fall short.
+engine::GameObject& Notice(engine::GameObject& window, std::string name, std::string message,
+                           std::string okName);
 
 // A list that scrolls vertically, its rows each as wide as the list.
 ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,

@@ -57,10 +57,6 @@ constexpr std::array<Day, 14> CALENDAR = {{
 
 constexpr float ROW_HEIGHT = 64;
 
-std::string NameOf(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 struct Shared {
     UIRoulette& roulette;
     UITimeWarpReceiveWindow* receive;
@@ -99,7 +95,7 @@ UIDailyReward& AddReward(GameObject& row, const Day& day, const Shared& shared,
 }
 
 UIDailyReward& BuildDay(GameObject& content, int number, const Day& day, const Shared& shared) {
-    GameObject& row = Panel(content, NameOf(DailyPaths::Day(number)), {.size = {0, ROW_HEIGHT}},
+    GameObject& row = Panel(content, PathName(DailyPaths::Day(number)), {.size = {0, ROW_HEIGHT}},
                             UIPalette::PANEL);
     Label(row, "DayText", Pin(Anchor::LEFT, {12, 0}, {90, 40}), "Day " + std::to_string(number),
           {.fontSize = 20, .alignment = engine::Alignment::MiddleLeft});
@@ -114,12 +110,12 @@ UIDailyReward& BuildDay(GameObject& content, int number, const Day& day, const S
 }
 
 void BuildWindow(GameObject& root, UIDailyRewards& calendar, const Shared& shared) {
-    GameObject& window = Panel(root, NameOf(DailyPaths::WINDOW), Stretch(), UIPalette::DIM);
+    GameObject& window = Panel(root, PathName(DailyPaths::WINDOW), Stretch(), UIPalette::DIM);
     calendar.SetDailyRewardRoot(&window);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {500, 640}), UIPalette::PANEL);
     Label(panel, "Title", Pin(Anchor::TOP, {0, -12}, {460, 40}), "Daily rewards", {.fontSize = 30});
-    const ScrollList list = VerticalScrollList(panel, NameOf(DailyPaths::LIST),
+    const ScrollList list = VerticalScrollList(panel, PathName(DailyPaths::LIST),
                                                Pin(Anchor::TOP, {0, -60}, {470, 500}), 6);
     calendar.SetScrollView(&list.scroll);
     std::vector<UIDailyReward*> days;
@@ -128,7 +124,7 @@ void BuildWindow(GameObject& root, UIDailyRewards& calendar, const Shared& share
     }
     calendar.SetDailyRewards(std::move(days));
     const CaptionedButton close =
-            LabelledButton(panel, NameOf(DailyPaths::CLOSE_BUTTON),
+            LabelledButton(panel, PathName(DailyPaths::CLOSE_BUTTON),
                            Pin(Anchor::BOTTOM, {0, 14}, {180, 48}), "Close", 24);
     calendar.Listen(close.button.onClick, &UIDailyRewards::CloseDailyRewardWindow);
     window.SetActive(false);
@@ -137,12 +133,12 @@ void BuildWindow(GameObject& root, UIDailyRewards& calendar, const Shared& share
 }  // namespace
 
 GameObject& BuildDailyRewards(GameObject& canvas, GameObject& hub, UIRoulette& roulette) {
-    GameObject& root = Widget(canvas, NameOf(DailyPaths::DAILY_REWARDS), Stretch());
+    GameObject& root = Widget(canvas, PathName(DailyPaths::DAILY_REWARDS), Stretch());
     auto& calendar = root.AddComponent<UIDailyRewards>();
     UITimeWarpReceiveWindow* receive = nullptr;
     // The receive window pays the warp days; it moves above the calendar, so that it shows
     // over it.
-    if (GameObject* receiveRoot = canvas.Find(NameOf(TimeWarpPaths::RECEIVE))) {
+    if (GameObject* receiveRoot = canvas.Find(PathName(TimeWarpPaths::RECEIVE))) {
         receiveRoot->SetAsLastSibling();
         receive = receiveRoot->GetComponent<UITimeWarpReceiveWindow>();
     }
@@ -152,7 +148,7 @@ GameObject& BuildDailyRewards(GameObject& canvas, GameObject& hub, UIRoulette& r
     animation.SetActive(false);
     BuildWindow(root, calendar, {roulette, receive, animation});
     const CaptionedButton open =
-            LabelledButton(hub, NameOf(DailyPaths::OPEN_BUTTON),
+            LabelledButton(hub, PathName(DailyPaths::OPEN_BUTTON),
                            Pin(Anchor::TOP_LEFT, {10, -220}, {120, 40}), "Daily", 18);
     calendar.Listen(open.button.onClick, &UIDailyRewards::OpenDailyRewardWindow);
     calendar.SetDailyRewardButton(&open.button.GetGameObject());

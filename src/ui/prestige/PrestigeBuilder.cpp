@@ -16,16 +16,11 @@ namespace {
 using engine::Alignment;
 using engine::GameObject;
 
-// The last segment of a published path.
-std::string NameOf(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 // A caption on the left and its value on the right, in one row of the panel.
 engine::Text& ValueRow(GameObject& panel, std::string_view path, const char* caption, float y) {
-    Label(panel, NameOf(path) + "Caption", Pin(Anchor::TOP, {-90, y}, {200, 40}), caption,
+    Label(panel, PathName(path) + "Caption", Pin(Anchor::TOP, {-90, y}, {200, 40}), caption,
           {.fontSize = 22, .alignment = Alignment::MiddleLeft});
-    return Label(panel, NameOf(path), Pin(Anchor::TOP, {110, y}, {180, 40}), "",
+    return Label(panel, PathName(path), Pin(Anchor::TOP, {110, y}, {180, 40}), "",
                  {.fontSize = 28, .alignment = Alignment::MiddleRight, .color = UIPalette::ACCENT});
 }
 
@@ -36,7 +31,7 @@ void BuildTexts(GameObject& panel, UIPrestige& prestige) {
             &ValueRow(panel, PrestigePaths::NEXT_TEXT, "After a prestige", -116));
     prestige.SetPrestigeTimesText(
             &ValueRow(panel, PrestigePaths::TIMES_TEXT, "Prestiges done", -162));
-    engine::Text& message = Label(panel, NameOf(PrestigePaths::MESSAGE_TEXT),
+    engine::Text& message = Label(panel, PathName(PrestigePaths::MESSAGE_TEXT),
                                   Pin(Anchor::TOP, {0, -214}, {400, 70}), "", {.fontSize = 22});
     message.SetWordWrap(true);
     prestige.SetPrestigeMessageText(&message);
@@ -44,18 +39,18 @@ void BuildTexts(GameObject& panel, UIPrestige& prestige) {
 
 // The apply and the close button sit apart, so that a tap meant to close never prestiges.
 void BuildButtons(GameObject& panel, UIPrestige& prestige) {
-    prestige.SetApplyPrestigeButton(&LabelledButton(panel, NameOf(PrestigePaths::APPLY_BUTTON),
+    prestige.SetApplyPrestigeButton(&LabelledButton(panel, PathName(PrestigePaths::APPLY_BUTTON),
                                                     Pin(Anchor::BOTTOM_LEFT, {24, 20}, {170, 52}),
                                                     "Prestige", 24)
                                              .button);
     const CaptionedButton close =
-            LabelledButton(panel, NameOf(PrestigePaths::CLOSE_BUTTON),
+            LabelledButton(panel, PathName(PrestigePaths::CLOSE_BUTTON),
                            Pin(Anchor::BOTTOM_RIGHT, {-24, 20}, {170, 52}), "Close", 24);
     prestige.Listen(close.button.onClick, &UIPrestige::ClosePrestigeWindow);
 }
 
 void BuildWindow(GameObject& root, UIPrestige& prestige) {
-    GameObject& window = Panel(root, NameOf(PrestigePaths::WINDOW), Stretch(), UIPalette::DIM);
+    GameObject& window = Panel(root, PathName(PrestigePaths::WINDOW), Stretch(), UIPalette::DIM);
     prestige.SetPrestigeRoot(&window);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {440, 380}), UIPalette::PANEL);
@@ -66,12 +61,12 @@ void BuildWindow(GameObject& root, UIPrestige& prestige) {
 }  // namespace
 
 PrestigeScreen BuildPrestige(GameObject& canvas, GameObject& hub, UIUpgradeShop& upgradeShop) {
-    GameObject& root = Widget(canvas, NameOf(PrestigePaths::PANEL), Stretch());
+    GameObject& root = Widget(canvas, PathName(PrestigePaths::PANEL), Stretch());
     auto& prestige = root.AddComponent<UIPrestige>();
     prestige.SetUpgradeShop(&upgradeShop);
     BuildWindow(root, prestige);
     const CaptionedButton open =
-            LabelledButton(hub, NameOf(PrestigePaths::OPEN_BUTTON),
+            LabelledButton(hub, PathName(PrestigePaths::OPEN_BUTTON),
                            Pin(Anchor::TOP_RIGHT, {-10, -316}, {120, 40}), "", 18);
     prestige.SetOpenPrestigeWindowButtonText(&open.caption);
     prestige.Listen(open.button.onClick, &UIPrestige::OpenPrestigeWindow);

@@ -60,8 +60,8 @@ void BuildSwitches(GameObject& panel, UISettings& settings) {
 // the cancel button.
 void BuildResetConfirmation(GameObject& window, GameObject& panel) {
     GameObject& confirmation = Panel(window, "ResetConfirmation", Stretch(), UIPalette::DIM);
-    GameObject& box =
-            Panel(confirmation, "Panel", Pin(Anchor::CENTER, {0, 80}, {420, 260}), UIPalette::PANEL);
+    GameObject& box = Panel(confirmation, "Panel", Pin(Anchor::CENTER, {0, 80}, {420, 260}),
+                            UIPalette::PANEL);
     Label(box, "Message", Pin(Anchor::TOP, {0, -20}, {380, 120}),
           "Reset every part of every vehicle and your cash? Crystals, boosts, prestige and open "
           "vehicles stay.",
@@ -73,8 +73,7 @@ void BuildResetConfirmation(GameObject& window, GameObject& panel) {
                     .button.GetGameObject();
     confirm.AddComponent<ResetButton>();
     confirm.AddComponent<UIWindowButton>(confirmation, UIWindowButton::Action::Close);
-    LabelledButton(box, "CancelButton", Pin(Anchor::BOTTOM_LEFT, {20, 20}, {150, 52}), "Cancel",
-                   24)
+    LabelledButton(box, "CancelButton", Pin(Anchor::BOTTOM_LEFT, {20, 20}, {150, 52}), "Cancel", 24)
             .button.GetGameObject()
             .AddComponent<UIWindowButton>(confirmation, UIWindowButton::Action::Close);
     confirmation.SetActive(false);
@@ -112,10 +111,10 @@ GameObject& BuildWindow(GameObject& canvas, AudioManager& audio) {
 engine::Button& BuildSettings(GameObject& canvas, GameObject& hub, AudioManager& audio) {
     GameObject& window = BuildWindow(canvas, audio);
     window.SetActive(false);
-    engine::Button& open = LabelledButton(hub, "SettingsButton",
-                                          Pin(Anchor::TOP_LEFT, {10, -124}, {120, 40}), "Settings",
-                                          18)
-                                   .button;
+    engine::Button& open =
+            LabelledButton(hub, "SettingsButton", Pin(Anchor::TOP_LEFT, {10, -124}, {120, 40}),
+                           "Settings", 18)
+                    .button;
     open.GetGameObject().AddComponent<UIWindowButton>(window, UIWindowButton::Action::Open);
     return open;
 }
@@ -125,8 +124,9 @@ GameObject& ResetControl(GameObject& canvas) {
     path.remove_prefix(path.find('/') + 1);
     GameObject* control = canvas.Find(path);
     if (control == nullptr) {
-        throw std::logic_error("The settings window has no reset button: build it with "
-                               "BuildSettings on this canvas first");
+        throw std::logic_error(
+                "The settings window has no reset button: build it with "
+                "BuildSettings on this canvas first");
     }
     return *control;
 }

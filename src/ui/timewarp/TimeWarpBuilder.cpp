@@ -45,11 +45,6 @@ static_assert(CRYSTAL_WARPS.size() == TimeWarpPaths::BUY_OFFERS.size());
 // An offer is opaque, a shade lighter than the window's panel.
 constexpr engine::Color OFFER_COLOR{0.20f, 0.23f, 0.18f, 1.0f};
 
-// The last segment of a published path.
-std::string NameOf(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 // A button whose label is the price on its left, with "crystals" on its right.
 CaptionedButton PriceButton(GameObject& parent, std::string name, const Placement& placement) {
     const CaptionedButton button = LabelledButton(parent, std::move(name), placement, "", 24);
@@ -62,25 +57,15 @@ CaptionedButton PriceButton(GameObject& parent, std::string name, const Placemen
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    GameObject& notice =
-            Panel(window, NameOf(TimeWarpPaths::CRYSTALS_SHORT), Stretch(), UIPalette::DIM);
-    GameObject& panel =
-            Panel(notice, "Panel", Pin(Anchor::CENTER, {0, 0}, {380, 200}), UIPalette::PANEL);
-    Label(panel, "Message", Pin(Anchor::TOP, {0, -24}, {340, 90}),
-          "Not enough crystals for this time warp.", {.fontSize = 24})
-            .SetWordWrap(true);
-    LabelledButton(panel, NameOf(TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON),
-                   Pin(Anchor::BOTTOM, {0, 20}, {160, 48}), "OK", 24)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(notice, UIWindowButton::Action::Close);
-    notice.SetActive(false);
-    return notice;
+    return Notice(window, PathName(TimeWarpPaths::CRYSTALS_SHORT),
+                  "Not enough crystals for this time warp.",
+                  PathName(TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON));
 }
 
 // The free and the video offer share one place in the window; the window shows one of them.
 GameObject& OfferPanel(GameObject& panel, std::string_view path, std::string caption) {
     GameObject& offer =
-            Panel(panel, NameOf(path), Pin(Anchor::TOP, {0, -60}, {480, 150}), OFFER_COLOR);
+            Panel(panel, PathName(path), Pin(Anchor::TOP, {0, -60}, {480, 150}), OFFER_COLOR);
     Label(offer, "Caption", Pin(Anchor::TOP, {0, -10}, {460, 30}), std::move(caption),
           {.fontSize = 20, .color = UIPalette::ACCENT});
     return offer;
@@ -97,7 +82,7 @@ UITimeWarpFreeWindow& BuildFreeOffer(GameObject& panel, UITimeWarpReceiveWindow&
     auto& free = offer.AddComponent<UITimeWarpFreeWindow>();
     free.SetWarpSeconds(FREE_WARP_SECONDS);
     free.SetEarningsText(&EarningsLabel(offer));
-    free.SetActivateButton(&LabelledButton(offer, NameOf(TimeWarpPaths::FREE_ACTIVATE_BUTTON),
+    free.SetActivateButton(&LabelledButton(offer, PathName(TimeWarpPaths::FREE_ACTIVATE_BUTTON),
                                            Pin(Anchor::BOTTOM, {0, 10}, {220, 48}), "Take it", 24)
                                     .button);
     free.SetReceiveTimeWarpWindow(&receive);
@@ -110,7 +95,7 @@ UITimeWarpPaidWindow& BuildVideoOffer(GameObject& panel, UITimeWarpReceiveWindow
     auto& video = offer.AddComponent<UITimeWarpPaidWindow>();
     video.SetWarpSeconds(VIDEO_WARP_SECONDS);
     video.SetEarningsText(&EarningsLabel(offer));
-    GameObject& button = LabelledButton(offer, NameOf(TimeWarpPaths::VIDEO_WATCH_BUTTON),
+    GameObject& button = LabelledButton(offer, PathName(TimeWarpPaths::VIDEO_WATCH_BUTTON),
                                         Pin(Anchor::BOTTOM, {0, 10}, {220, 48}), "Watch video", 22)
                                  .button.GetGameObject();
     video.SetWatchAdButton(&button.AddComponent<UIWatchAdButton>());
@@ -120,7 +105,7 @@ UITimeWarpPaidWindow& BuildVideoOffer(GameObject& panel, UITimeWarpReceiveWindow
 
 void BuildCrystalOffer(GameObject& offers, std::size_t index, UITimeWarpReceiveWindow& receive,
                        GameObject& crystalsShort) {
-    GameObject& row = Panel(offers, NameOf(TimeWarpPaths::BUY_OFFERS[index]),
+    GameObject& row = Panel(offers, PathName(TimeWarpPaths::BUY_OFFERS[index]),
                             Pin(Anchor::TOP, {0, -76.0f * static_cast<float>(index)}, {480, 68}),
                             OFFER_COLOR);
     auto& offer = row.AddComponent<UIBuyTimeWarpButton>();
@@ -143,7 +128,7 @@ void BuildCrystalOffer(GameObject& offers, std::size_t index, UITimeWarpReceiveW
 }
 
 void BuildWindow(GameObject& root, UITimeWarp& warp, UITimeWarpReceiveWindow& receive) {
-    GameObject& window = Panel(root, NameOf(TimeWarpPaths::WINDOW), Stretch(), UIPalette::DIM);
+    GameObject& window = Panel(root, PathName(TimeWarpPaths::WINDOW), Stretch(), UIPalette::DIM);
     warp.SetTimeWarpRoot(&window);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {500, 520}), UIPalette::PANEL);
@@ -156,7 +141,7 @@ void BuildWindow(GameObject& root, UITimeWarp& warp, UITimeWarpReceiveWindow& re
     for (std::size_t index = 0; index < CRYSTAL_WARPS.size(); ++index) {
         BuildCrystalOffer(offers, index, receive, crystalsShort);
     }
-    LabelledButton(panel, NameOf(TimeWarpPaths::CLOSE_BUTTON),
+    LabelledButton(panel, PathName(TimeWarpPaths::CLOSE_BUTTON),
                    Pin(Anchor::BOTTOM, {0, 12}, {180, 48}), "Close", 24)
             .button.GetGameObject()
             .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
@@ -164,22 +149,22 @@ void BuildWindow(GameObject& root, UITimeWarp& warp, UITimeWarpReceiveWindow& re
 }
 
 UITimeWarpReceiveWindow& BuildReceiveWindow(GameObject& canvas) {
-    GameObject& root = Widget(canvas, NameOf(TimeWarpPaths::RECEIVE), Stretch());
+    GameObject& root = Widget(canvas, PathName(TimeWarpPaths::RECEIVE), Stretch());
     auto& receive = root.AddComponent<UITimeWarpReceiveWindow>();
     GameObject& window =
-            Panel(root, NameOf(TimeWarpPaths::RECEIVE_WINDOW), Stretch(), UIPalette::DIM);
+            Panel(root, PathName(TimeWarpPaths::RECEIVE_WINDOW), Stretch(), UIPalette::DIM);
     receive.SetWindow(&window);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {440, 300}), UIPalette::PANEL);
     Label(panel, "Title", Pin(Anchor::TOP, {0, -14}, {400, 40}), "Time warp", {.fontSize = 30});
-    engine::Text& sentence = Label(panel, NameOf(TimeWarpPaths::RECEIVE_TIME_WARP_TEXT),
+    engine::Text& sentence = Label(panel, PathName(TimeWarpPaths::RECEIVE_TIME_WARP_TEXT),
                                    Pin(Anchor::TOP, {0, -60}, {400, 60}), "", {.fontSize = 22});
     sentence.SetWordWrap(true);
     receive.SetTimeWarpText(&sentence);
-    receive.SetEarningsText(&Label(panel, NameOf(TimeWarpPaths::RECEIVE_EARNINGS_TEXT),
+    receive.SetEarningsText(&Label(panel, PathName(TimeWarpPaths::RECEIVE_EARNINGS_TEXT),
                                    Pin(Anchor::TOP, {0, -126}, {400, 60}), "",
                                    {.fontSize = 44, .color = UIPalette::INCOME}));
-    receive.SetCloseButton(&LabelledButton(panel, NameOf(TimeWarpPaths::RECEIVE_CLOSE_BUTTON),
+    receive.SetCloseButton(&LabelledButton(panel, PathName(TimeWarpPaths::RECEIVE_CLOSE_BUTTON),
                                            Pin(Anchor::BOTTOM, {0, 20}, {200, 52}), "Collect", 24)
                                     .button);
     window.SetActive(false);
@@ -188,10 +173,10 @@ UITimeWarpReceiveWindow& BuildReceiveWindow(GameObject& canvas) {
 
 void BuildHubButton(GameObject& hub, UITimeWarp& warp) {
     const CaptionedButton open =
-            LabelledButton(hub, NameOf(TimeWarpPaths::OPEN_BUTTON),
+            LabelledButton(hub, PathName(TimeWarpPaths::OPEN_BUTTON),
                            Pin(Anchor::TOP_RIGHT, {-10, -172}, {120, 40}), "Warp", 18);
     warp.Listen(open.button.onClick, &UITimeWarp::OpenTimeWarpWindow);
-    GameObject& sign = Panel(open.button.GetGameObject(), NameOf(TimeWarpPaths::GIVEAWAY_SIGN),
+    GameObject& sign = Panel(open.button.GetGameObject(), PathName(TimeWarpPaths::GIVEAWAY_SIGN),
                              Pin(Anchor::TOP_LEFT, {-8, 8}, {22, 22}), UIPalette::ACCENT);
     Label(sign, "Text", Stretch(), "!", {.fontSize = 16});
     warp.SetFreeTimeWarpGiveawaySign(&sign);
@@ -200,7 +185,7 @@ void BuildHubButton(GameObject& hub, UITimeWarp& warp) {
 }  // namespace
 
 void BuildTimeWarp(GameObject& canvas, GameObject& hub) {
-    GameObject& root = Widget(canvas, NameOf(TimeWarpPaths::TIME_WARP), Stretch());
+    GameObject& root = Widget(canvas, PathName(TimeWarpPaths::TIME_WARP), Stretch());
     auto& warp = root.AddComponent<UITimeWarp>();
     UITimeWarpReceiveWindow& receive = BuildReceiveWindow(canvas);
     BuildWindow(root, warp, receive);

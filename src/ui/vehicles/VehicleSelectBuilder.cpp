@@ -43,10 +43,6 @@ constexpr engine::Color COMING_SOON_COLOR{0.14f, 0.15f, 0.14f, 0.8f};
 // The icon's place, faintly marked until the icon has loaded.
 constexpr engine::Color ICON_PLACEHOLDER{1.0f, 1.0f, 1.0f, 0.08f};
 
-std::string Last(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 // A text right of the icon, as wide as the entry leaves, `y` below the entry's top.
 Placement BesideIcon(float y, float height) {
     return {.anchorMin = Anchor::TOP_LEFT,
@@ -70,26 +66,28 @@ engine::Text& BuildName(GameObject& face) {
 }
 
 void BuildOpenFace(GameObject& entry, UICombinedVehicleButton& combined) {
-    GameObject& face = Panel(entry, Last(VehicleEntryPaths::OPEN), Stretch(), ENTRY_COLOR);
+    GameObject& face = Panel(entry, PathName(VehicleEntryPaths::OPEN), Stretch(), ENTRY_COLOR);
     auto& open = face.AddComponent<UIOpenVehicleButton>();
     open.SetButton(&face.AddComponent<engine::Button>());
     open.SetVehicleIcon(&BuildIcon(face));
     open.SetVehicleName(&BuildName(face));
-    open.SetBuildProgress(&Label(face, Last(VehicleEntryPaths::OPEN_PROGRESS), BesideIcon(-44, 26),
-                                 "", {.fontSize = 20, .alignment = Alignment::MiddleLeft}));
+    open.SetBuildProgress(&Label(face, PathName(VehicleEntryPaths::OPEN_PROGRESS),
+                                 BesideIcon(-44, 26), "",
+                                 {.fontSize = 20, .alignment = Alignment::MiddleLeft}));
     open.SetSelectedLabel(
-            &Label(face, Last(VehicleEntryPaths::OPEN_SELECTED), BesideIcon(-74, 26), "In the yard",
+            &Label(face, PathName(VehicleEntryPaths::OPEN_SELECTED), BesideIcon(-74, 26),
+                   "In the yard",
                    {.fontSize = 18, .alignment = Alignment::MiddleLeft, .color = UIPalette::INCOME})
                      .GetGameObject());
     combined.SetOpen(&open);
 }
 
 void BuildAvailableFace(GameObject& entry, UICombinedVehicleButton& combined) {
-    GameObject& face = Panel(entry, Last(VehicleEntryPaths::AVAILABLE), Stretch(), ENTRY_COLOR);
+    GameObject& face = Panel(entry, PathName(VehicleEntryPaths::AVAILABLE), Stretch(), ENTRY_COLOR);
     auto& available = face.AddComponent<UIAvailableVehicleButton>();
     available.SetVehicleIcon(&BuildIcon(face));
     available.SetVehicleName(&BuildName(face));
-    const CaptionedButton buy = LabelledButton(face, Last(VehicleEntryPaths::BUY_BUTTON),
+    const CaptionedButton buy = LabelledButton(face, PathName(VehicleEntryPaths::BUY_BUTTON),
                                                {.anchorMin = Anchor::BOTTOM_LEFT,
                                                 .anchorMax = Anchor::BOTTOM_RIGHT,
                                                 .pivot = {0, 0},
@@ -103,10 +101,10 @@ void BuildAvailableFace(GameObject& entry, UICombinedVehicleButton& combined) {
 
 void BuildComingSoonFace(GameObject& entry, UICombinedVehicleButton& combined) {
     GameObject& face =
-            Panel(entry, Last(VehicleEntryPaths::COMING_SOON), Stretch(), COMING_SOON_COLOR);
+            Panel(entry, PathName(VehicleEntryPaths::COMING_SOON), Stretch(), COMING_SOON_COLOR);
     auto& comingSoon = face.AddComponent<UIComingSoonVehicleButton>();
     comingSoon.SetVehicleIcon(&BuildIcon(face));
-    Label(face, Last(VehicleEntryPaths::COMING_SOON_NAME), BesideIcon(-40, 32), "Coming soon",
+    Label(face, PathName(VehicleEntryPaths::COMING_SOON_NAME), BesideIcon(-40, 32), "Coming soon",
           {.fontSize = 22, .alignment = Alignment::MiddleLeft});
     combined.SetComingSoon(&comingSoon);
 }
@@ -129,7 +127,7 @@ UIVehicleCategory& BuildCategory(GameObject& panel, std::string_view path, std::
                                  VehicleCategory category, bool left) {
     const float inset = MARGIN + MARGIN / 2;
     GameObject& column = Widget(
-            panel, Last(path),
+            panel, PathName(path),
             {.anchorMin = {left ? 0.0f : 0.5f, 0},
              .anchorMax = {left ? 0.5f : 1.0f, 1},
              .position = {left ? MARGIN / 4 : -MARGIN / 4, (CLOSE_BAR_HEIGHT - TITLE_HEIGHT) / 2},
@@ -158,7 +156,8 @@ GameObject& BuildRoot(engine::Scene& scene) {
 }
 
 UIVehicleSelect& BuildWindow(GameObject& root, GameObject& vehicleParent) {
-    GameObject& window = Panel(root, Last(VehicleSelectPaths::WINDOW), Stretch(), UIPalette::DIM);
+    GameObject& window =
+            Panel(root, PathName(VehicleSelectPaths::WINDOW), Stretch(), UIPalette::DIM);
     window.GetComponent<engine::Image>()->SetCornerRadius(0);
     GameObject& panel = Panel(window, "Panel",
                               {.anchorMin = Anchor::LEFT,
@@ -168,7 +167,7 @@ UIVehicleSelect& BuildWindow(GameObject& root, GameObject& vehicleParent) {
     PlaceInLandscape(panel, {.anchorMin = {0, 0},
                              .anchorMax = {1, 1},
                              .size = {-2 * WINDOW_MARGIN, -2 * WINDOW_MARGIN}});
-    Label(panel, Last(VehicleSelectPaths::TITLE), TopBar(48, 14), "Tanks", {.fontSize = 32});
+    Label(panel, PathName(VehicleSelectPaths::TITLE), TopBar(48, 14), "Tanks", {.fontSize = 32});
 
     auto& select = window.AddComponent<UIVehicleSelect>(vehicleParent);
     select.SetVehicleContents(VehicleSelectBuilder::VehicleContents());
@@ -176,7 +175,7 @@ UIVehicleSelect& BuildWindow(GameObject& root, GameObject& vehicleParent) {
             BuildCategory(panel, VehicleSelectPaths::AXIS, "Axis", VehicleCategory::AXIS, true));
     select.AddVehicleCategory(BuildCategory(panel, VehicleSelectPaths::ALLIES, "Allies",
                                             VehicleCategory::ALLIES, false));
-    GameObject& close = LabelledButton(panel, Last(VehicleSelectPaths::CLOSE_BUTTON),
+    GameObject& close = LabelledButton(panel, PathName(VehicleSelectPaths::CLOSE_BUTTON),
                                        Pin(Anchor::BOTTOM, {0, 16}, {200, 52}), "Close", 24)
                                 .button.GetGameObject();
     close.AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
@@ -206,7 +205,7 @@ VehicleSelectBuilder::Built VehicleSelectBuilder::Build(engine::Scene& scene, Ga
     UIVehicleSelect& select = BuildWindow(BuildRoot(scene), vehicleParent);
     select.SetBuildShop(&buildShop);
     select.SetUpgradeShop(&upgradeShop);
-    GameObject& open = LabelledButton(hub, Last(VehicleSelectPaths::OPEN_BUTTON),
+    GameObject& open = LabelledButton(hub, PathName(VehicleSelectPaths::OPEN_BUTTON),
                                       Pin(Anchor::TOP_RIGHT, {-10, -220}, {120, 40}), "Tanks", 18)
                                .button.GetGameObject();
     open.AddComponent<UIWindowButton>(select.GetGameObject(), UIWindowButton::Action::Open);

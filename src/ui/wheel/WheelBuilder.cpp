@@ -53,10 +53,6 @@ constexpr SpinTween::Timings TIMINGS = {
         .speedUpSeconds = 0.5f, .loopSeconds = 0.4f, .loops = 3, .slowDownSeconds = 2.0f};
 constexpr float SEGMENT_RADIUS = 150;
 
-std::string NameOf(std::string_view path) {
-    return std::string(path.substr(path.rfind('/') + 1));
-}
-
 // The segments' points sit on a circle around the disc's centre, the first straight up.
 std::vector<Prize> BuildSegments(GameObject& disc) {
     std::vector<Prize> prizes;
@@ -78,25 +74,14 @@ std::vector<Prize> BuildSegments(GameObject& disc) {
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    GameObject& notice =
-            Panel(window, NameOf(WheelPaths::CRYSTALS_SHORT), Stretch(), UIPalette::DIM);
-    GameObject& panel =
-            Panel(notice, "Panel", Pin(Anchor::CENTER, {0, 0}, {380, 200}), UIPalette::PANEL);
-    Label(panel, "Message", Pin(Anchor::TOP, {0, -24}, {340, 90}),
-          "Not enough crystals for a spin.", {.fontSize = 24})
-            .SetWordWrap(true);
-    LabelledButton(panel, NameOf(WheelPaths::CRYSTALS_SHORT_OK_BUTTON),
-                   Pin(Anchor::BOTTOM, {0, 20}, {160, 48}), "OK", 24)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(notice, UIWindowButton::Action::Close);
-    notice.SetActive(false);
-    return notice;
+    return Notice(window, PathName(WheelPaths::CRYSTALS_SHORT), "Not enough crystals for a spin.",
+                  PathName(WheelPaths::CRYSTALS_SHORT_OK_BUTTON));
 }
 
 // An inactive marker that the wheel activates when it pays the prize.
 GameObject& RewardAnimation(GameObject& panel, std::string_view path, const char* text) {
-    GameObject& animation = Label(panel, NameOf(path), Pin(Anchor::TOP, {0, -70}, {300, 36}), text,
-                                  {.fontSize = 28, .color = UIPalette::ACCENT})
+    GameObject& animation = Label(panel, PathName(path), Pin(Anchor::TOP, {0, -70}, {300, 36}),
+                                  text, {.fontSize = 28, .color = UIPalette::ACCENT})
                                     .GetGameObject();
     animation.SetActive(false);
     return animation;
@@ -104,42 +89,42 @@ GameObject& RewardAnimation(GameObject& panel, std::string_view path, const char
 
 void BuildControls(GameObject& panel, UIRoulette& wheel) {
     const CaptionedButton spin =
-            LabelledButton(panel, NameOf(WheelPaths::FREE_SPIN_BUTTON),
+            LabelledButton(panel, PathName(WheelPaths::FREE_SPIN_BUTTON),
                            Pin(Anchor::BOTTOM, {0, 90}, {220, 52}), "Spin", 26);
     wheel.SetSpinButton(&spin.button);
-    GameObject& icon = Panel(spin.button.GetGameObject(), NameOf(WheelPaths::FREE_ICON),
+    GameObject& icon = Panel(spin.button.GetGameObject(), PathName(WheelPaths::FREE_ICON),
                              Pin(Anchor::TOP_LEFT, {-8, 8}, {52, 22}), UIPalette::ACCENT);
     Label(icon, "Text", Stretch(), "FREE", {.fontSize = 14});
     wheel.SetFreeIcon(&icon);
-    GameObject& freeSpins =
-            Widget(panel, NameOf(WheelPaths::FREE_SPINS), Pin(Anchor::BOTTOM, {0, 146}, {220, 28}));
+    GameObject& freeSpins = Widget(panel, PathName(WheelPaths::FREE_SPINS),
+                                   Pin(Anchor::BOTTOM, {0, 146}, {220, 28}));
     Label(freeSpins, "Caption", Pin(Anchor::LEFT, {0, 0}, {150, 28}),
           "Free spins:", {.fontSize = 18, .alignment = engine::Alignment::MiddleRight});
-    wheel.SetFreeSpinsText(&Label(freeSpins, NameOf(WheelPaths::FREE_SPINS_TEXT),
+    wheel.SetFreeSpinsText(&Label(freeSpins, PathName(WheelPaths::FREE_SPINS_TEXT),
                                   Pin(Anchor::RIGHT, {0, 0}, {60, 28}), "",
                                   {.fontSize = 18, .alignment = engine::Alignment::MiddleLeft}));
     wheel.SetFreeSpinsRoot(&freeSpins);
-    const CaptionedButton buy = LabelledButton(panel, NameOf(WheelPaths::BUY_SPIN_BUTTON),
+    const CaptionedButton buy = LabelledButton(panel, PathName(WheelPaths::BUY_SPIN_BUTTON),
                                                Pin(Anchor::BOTTOM, {-115, 90}, {210, 52}), "", 24);
     wheel.SetBuySpinButton(&buy.button);
     wheel.SetCostText(&buy.caption);
     Label(buy.button.GetGameObject(), "Unit", Pin(Anchor::BOTTOM, {0, -20}, {210, 20}),
           "crystals a spin", {.fontSize = 14, .color = UIPalette::CRYSTAL});
-    GameObject& video = LabelledButton(panel, NameOf(WheelPaths::WATCH_AD_BUTTON),
+    GameObject& video = LabelledButton(panel, PathName(WheelPaths::WATCH_AD_BUTTON),
                                        Pin(Anchor::BOTTOM, {115, 90}, {210, 52}), "Watch video", 22)
                                 .button.GetGameObject();
     wheel.SetWatchAdButton(&video.AddComponent<UIWatchAdButton>());
 }
 
 void BuildWindow(GameObject& root, UIRoulette& wheel) {
-    GameObject& window = Panel(root, NameOf(WheelPaths::WINDOW), Stretch(), UIPalette::DIM);
+    GameObject& window = Panel(root, PathName(WheelPaths::WINDOW), Stretch(), UIPalette::DIM);
     GameObject& panel =
             Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {500, 640}), UIPalette::PANEL);
     Label(panel, "Title", Pin(Anchor::TOP, {0, -12}, {460, 40}), "Prize wheel", {.fontSize = 30});
     Label(panel, "Pointer", Pin(Anchor::TOP, {0, -56}, {40, 30}), "v",
           {.fontSize = 28, .color = UIPalette::ACCENT});
     GameObject& disc = Widget(
-            panel, NameOf(WheelPaths::DISC),
+            panel, PathName(WheelPaths::DISC),
             Pin(Anchor::CENTER, {0, 50}, {2 * SEGMENT_RADIUS + 60, 2 * SEGMENT_RADIUS + 60}));
     wheel.SetArrow(&disc);
     wheel.SetPrizes(BuildSegments(disc));
@@ -152,8 +137,8 @@ void BuildWindow(GameObject& root, UIRoulette& wheel) {
              &RewardAnimation(panel, WheelPaths::BOOST_ANIMATIONS[2], "x6 boost!")});
     wheel.SetCrystalsAnimation(
             &RewardAnimation(panel, WheelPaths::CRYSTALS_ANIMATION, "Crystals!"));
-    LabelledButton(panel, NameOf(WheelPaths::CLOSE_BUTTON), Pin(Anchor::BOTTOM, {0, 14}, {180, 48}),
-                   "Close", 24)
+    LabelledButton(panel, PathName(WheelPaths::CLOSE_BUTTON),
+                   Pin(Anchor::BOTTOM, {0, 14}, {180, 48}), "Close", 24)
             .button.GetGameObject()
             .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
     // The notice is the window's last child, so that it lies over the panel.
@@ -164,19 +149,19 @@ void BuildWindow(GameObject& root, UIRoulette& wheel) {
 }  // namespace
 
 UIRoulette& BuildWheel(GameObject& canvas, GameObject& hub) {
-    GameObject& root = Widget(canvas, NameOf(WheelPaths::WHEEL), Stretch());
+    GameObject& root = Widget(canvas, PathName(WheelPaths::WHEEL), Stretch());
     auto& wheel = root.AddComponent<UIRoulette>();
     BuildWindow(root, wheel);
     // The receive window pays the warp prizes; it moves above the wheel's window, so that it
     // shows over it.
-    if (GameObject* receive = canvas.Find(NameOf(TimeWarpPaths::RECEIVE))) {
+    if (GameObject* receive = canvas.Find(PathName(TimeWarpPaths::RECEIVE))) {
         receive->SetAsLastSibling();
         wheel.SetReceiveTimeWarpWindow(receive->GetComponent<UITimeWarpReceiveWindow>());
     }
-    LabelledButton(hub, NameOf(WheelPaths::OPEN_BUTTON),
+    LabelledButton(hub, PathName(WheelPaths::OPEN_BUTTON),
                    Pin(Anchor::TOP_LEFT, {10, -268}, {120, 40}), "Wheel", 18)
             .button.GetGameObject()
-            .AddComponent<UIWindowButton>(*root.Find(NameOf(WheelPaths::WINDOW)),
+            .AddComponent<UIWindowButton>(*root.Find(PathName(WheelPaths::WINDOW)),
                                           UIWindowButton::Action::Open);
     return wheel;
 }
