@@ -95,10 +95,12 @@ std::vector<std::string> RecordedEventNames(const std::filesystem::path& file) {
     return names;
 }
 
-TEST_F(ScriptedGame, BuildShopBuysTransmissionStagesUntilTheEngineOpens) {
+TEST_F(ScriptedGame, BuildShopBuysTransmissionStagesUntilTheEngineOpensAndADragOrbits) {
     const ProgramRun run = Play(ExampleScript("build-shop.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.out, "7999\n7963\n2\nactive not-interactable\n0%\n");
+    EXPECT_EQ(run.out,
+              "7999\n7963\n2\nactive not-interactable\n0%\n"
+              "yaw 27 pitch 27\nyaw 147 pitch 27\nyaw -118 pitch 27\n");
     const std::vector<std::string> events = RecordedEventNames(DataDir() / "analytics.jsonl");
     EXPECT_EQ(std::count(events.begin(), events.end(), "start_Tiger_item_1"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete_Tiger_item_1"), 0);
