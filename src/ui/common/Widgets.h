@@ -69,7 +69,7 @@ CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
 engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string name,
                                        const Placement& placement);
 
-// A notice and the button beside its OK that the screen gives its action.
+// A notice and the button beside its OK, to which the screen adds what the button does.
 struct NoticeWithAction {
     engine::GameObject& notice;
     engine::Button& action;
@@ -82,9 +82,9 @@ struct NoticeButtons {
     std::string actionCaption;
 };
 
-// A notice over the whole of `window`, closed: a message with an OK button that closes it and an
-// action button, such as the one a purchase opens when the crystals fall short, whose action
-// opens the crystal store.
+// A notice over the whole of `window`, closed: a message, an OK button that closes it and an
+// action button, such as the notice a purchase opens when the crystals fall short, whose action
+// button opens the crystal store.
 NoticeWithAction Notice(engine::GameObject& window, std::string name, std::string message,
                         NoticeButtons buttons);
 
