@@ -16,6 +16,7 @@
 #include "ui/cashshop/UIBuyCash.h"
 #include "ui/cashshop/UICrystalStore.h"
 #include "ui/timewarp/TimeWarpPaths.h"
+#include "ui/wheel/UIRoulette.h"
 #include "ui/wheel/WheelPaths.h"
 
 namespace tankyard {
@@ -201,6 +202,16 @@ TEST(UICrystalStore, ThePackButtonsAskTheStoreAndTheSandboxGrantsAtOnce) {
     EXPECT_EQ(game.Crystals().Crystals(), 40) << "nothing until the store answers";
 }
 
+// A wheel whose every spin wins the x2 boost, so that a spin pays no crystals back.
+void OnlyTheX2BoostOnTheWheel(GameSceneWorld& game) {
+    auto& wheel = game.automation.FindWidget<UIRoulette>(WheelPaths::WHEEL);
+    Prize prize = wheel.Prizes().front();
+    prize.prizeType = PrizeType::BOOST_X2;
+    prize.weight = 1;
+    wheel.SetPrizes({prize});
+    wheel.SetSeed(1);
+}
+
 // Each screen's notice of short crystals offers the store: its button closes the notice and opens
 // the store above the screen, and once the store's crystals are in and the store is closed, the
 // purchase that fell short goes through on the screen, still open beneath.
@@ -232,6 +243,7 @@ TEST(UICrystalStore, TheNoticesOfShortCrystalsOpenTheStoreAboveTheirScreen) {
         store.Set("SPINS", "0");
         MemorySaveBackup backup;
         GameSceneWorld game(store, backup);
+        OnlyTheX2BoostOnTheWheel(game);
         engine::UiAutomation& ui = game.automation;
         const auto shown = [&ui](std::string_view path) {
             return ui.ReadState(path).active;
