@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -159,6 +161,27 @@ Rule FillRule(std::string key, double Settings::Values::*field) {
     return {std::move(key), read, write};
 }
 
+// null, or a whole number that fits the wheel's 32-bit seed.
+Rule SeedRule(std::string key, std::optional<std::uint32_t> Settings::Values::*field) {
+    auto read = [=](const Json& value, Settings::Values& values) -> std::optional<std::string> {
+        if (value.is_null()) {
+            values.*field = std::nullopt;
+            return std::nullopt;
+        }
+        if (value.is_number_unsigned() &&
+            value.get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
+            values.*field = value.get<std::uint32_t>();
+            return std::nullopt;
+        }
+        return std::string("null or a whole number from 0 to 4294967295");
+    };
+    auto write = [=](const Settings::Values& values) {
+        const auto& seed = values.*field;
+        return seed ? Json(*seed) : Json(nullptr);
+    };
+    return {std::move(key), read, write};
+}
+
 const std::vector<Rule>& Rules() {
     using V = Settings::Values;
     static const std::vector<Rule> rules = {
@@ -176,6 +199,7 @@ const std::vector<Rule>& Rules() {
             AdsIdRule("ads_rewarded_video_unit_id", &V::adsRewardedVideoUnitId, '/', "unit"),
             FillRule("ads_fill", &V::adsFillRate),
             BooleanRule("ads_fail_show", &V::adsFailShow),
+            SeedRule("wheel_seed", &V::wheelSeed),
     };
     return rules;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
         // whether every show fails.
         double adsFillRate = 1.0;
         bool adsFailShow = false;
+        // Fixes the prize wheel's picks, so that a script or a replay sees the same prizes on
+        // every run; none seeds the wheel from the device's random source.
+        std::optional<std::uint32_t> wheelSeed;
     };
 
     struct LoadResult;
@@ -56,6 +61,7 @@ public:
     const std::string& AdsRewardedVideoUnitId() const { return values.adsRewardedVideoUnitId; }
     double AdsFillRate() const { return values.adsFillRate; }
     bool AdsFailShow() const { return values.adsFailShow; }
+    std::optional<std::uint32_t> WheelSeed() const { return values.wheelSeed; }
 
     // Reads the settings from the given JSON text. Each problem becomes one message that names
     // `source` (the file), the key and what was expected; the affected key keeps its default.

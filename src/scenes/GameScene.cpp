@@ -24,6 +24,7 @@
 #include "ui/tutorial/TutorialBuilder.h"
 #include "ui/upgradeshop/UpgradeShopBuilder.h"
 #include "ui/vehicles/VehicleSelectBuilder.h"
+#include "ui/wheel/UIRoulette.h"
 #include "ui/wheel/WheelBuilder.h"
 
 namespace tankyard {
@@ -66,6 +67,9 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     engine::Button& boosts = BuildBoosts(canvas, hub);
     BuildTimeWarp(canvas, hub);
     UIRoulette& wheel = BuildWheel(canvas, hub);
+    if (services.wheelSeed) {
+        wheel.SetSeed(*services.wheelSeed);
+    }
     engine::GameObject& daily = BuildDailyRewards(canvas, hub, wheel);
     BuildBlitz(canvas, hub);
     BuildClickerMiniGame(canvas);

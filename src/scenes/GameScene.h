@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/Scene.h"
@@ -53,6 +55,8 @@ public:
         // The rewarded videos' service and identifiers; without a service the scene shows the
         // game's own stand-in videos.
         AdsOptions ads{};
+        // Fixes the prize wheel's picks; without it they come from the device's random source.
+        std::optional<std::uint32_t> wheelSeed{};
     };
 
     GameScene() = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -27,8 +28,9 @@ namespace tankyard::testing {
 class GameSceneWorld {
 public:
     GameSceneWorld(engine::PreferenceStore& store, SaveBackup& backup, int screenWidth = 540,
-                   int screenHeight = 960)
-        : ui(headless.GetWorld()), automation(headless, ui) {
+                   int screenHeight = 960,
+                   std::int64_t utcNowTicks = engine::FakeClock::DEFAULT_START_TICKS)
+        : headless(utcNowTicks), ui(headless.GetWorld()), automation(headless, ui) {
         headless.GetWorld().GetScreen().SetSize(screenWidth, screenHeight);
         LoadStartupScene(headless, {.attribution = &attribution,
                                     .attributionSettings = {"developer-key", "Analytics"}});

@@ -44,8 +44,8 @@ GameDefinition TankyardGame::Definition() {
                 context.paths.CacheDir(),
                 {}};
         StartupScene::Register(context.world, {content, services->attribution.get(), attribution});
-        GameScene::Register(context.world,
-                            {context.preferences, *services->damagedSaveBackup, ads});
+        GameScene::Register(context.world, {context.preferences, *services->damagedSaveBackup, ads,
+                                            context.settings.WheelSeed()});
         // The start-up sequence loads the game scene once the first vehicle's content is on
         // the device.
         context.world.GetScenes().LoadStartupScene(StartupScene::NAME);

@@ -42,10 +42,13 @@ struct BoostsPaths {
     // FLYING_ICON.
     static constexpr std::string_view ICON_SOURCE = "Canvas/BoostPanel/Window/Panel/FreeBoost/Icon";
     static constexpr std::string_view FLYING_ICON = "FlyingIcon";
-    // Shown over the window when a purchase finds too few crystals; its button closes it.
+    // Shown over the window when a purchase finds too few crystals: OK closes it, the store
+    // button closes it and opens the crystal store.
     static constexpr std::string_view CRYSTALS_SHORT = "Canvas/BoostPanel/Window/CrystalsShort";
     static constexpr std::string_view CRYSTALS_SHORT_OK_BUTTON =
             "Canvas/BoostPanel/Window/CrystalsShort/Panel/OkButton";
+    static constexpr std::string_view CRYSTALS_SHORT_STORE_BUTTON =
+            "Canvas/BoostPanel/Window/CrystalsShort/Panel/StoreButton";
     static constexpr std::string_view CLOSE_BUTTON = "Canvas/BoostPanel/Window/Panel/CloseButton";
 };
 

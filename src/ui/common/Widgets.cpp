@@ -79,19 +79,24 @@ engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string n
     return bar;
 }
 
-engine::GameObject& Notice(engine::GameObject& window, std::string name, std::string message,
-                           std::string okName) {
+NoticeWithAction Notice(engine::GameObject& window, std::string name, std::string message,
+                        NoticeButtons buttons) {
     engine::GameObject& notice = Panel(window, std::move(name), Stretch(), UIPalette::DIM);
     engine::GameObject& panel =
             Panel(notice, "Panel", Pin(Anchor::CENTER, {0, 0}, {380, 200}), UIPalette::PANEL);
     Label(panel, "Message", Pin(Anchor::TOP, {0, -24}, {340, 90}), std::move(message),
           {.fontSize = 24})
             .SetWordWrap(true);
-    LabelledButton(panel, std::move(okName), Pin(Anchor::BOTTOM, {0, 20}, {160, 48}), "OK", 24)
+    LabelledButton(panel, std::move(buttons.okName), Pin(Anchor::BOTTOM, {-90, 20}, {160, 48}),
+                   "OK", 24)
             .button.GetGameObject()
             .AddComponent<UIWindowButton>(notice, UIWindowButton::Action::Close);
+    engine::Button& action = LabelledButton(panel, std::move(buttons.actionName),
+                                            Pin(Anchor::BOTTOM, {90, 20}, {160, 48}),
+                                            std::move(buttons.actionCaption), 22)
+                                     .button;
     notice.SetActive(false);
-    return notice;
+    return {notice, action};
 }
 
 ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,

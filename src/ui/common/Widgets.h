@@ -69,10 +69,24 @@ CaptionedButton LabelledButton(engine::GameObject& parent, std::string name,
 engine::ProgressBar& ProgressBarWidget(engine::GameObject& parent, std::string name,
                                        const Placement& placement);
 
-// A notice over the whole of `window`, closed: a message with an OK button named `okName` that
-// closes it, such as the one a purchase opens when the crystals fall short.
-engine::GameObject& Notice(engine::GameObject& window, std::string name, std::string message,
-                           std::string okName);
+// A notice and the button beside its OK, to which the screen adds what the button does.
+struct NoticeWithAction {
+    engine::GameObject& notice;
+    engine::Button& action;
+};
+
+// The button names and the action's caption of a notice.
+struct NoticeButtons {
+    std::string okName;
+    std::string actionName;
+    std::string actionCaption;
+};
+
+// A notice over the whole of `window`, closed: a message, an OK button that closes it and an
+// action button, such as the notice a purchase opens when the crystals fall short, whose action
+// button opens the crystal store.
+NoticeWithAction Notice(engine::GameObject& window, std::string name, std::string message,
+                        NoticeButtons buttons);
 
 // A list that scrolls vertically, its rows each as wide as the list.
 ScrollList VerticalScrollList(engine::GameObject& parent, std::string name,

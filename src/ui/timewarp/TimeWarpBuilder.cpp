@@ -6,6 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "ui/ads/UIWatchAdButton.h"
+#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
@@ -57,9 +58,14 @@ CaptionedButton PriceButton(GameObject& parent, std::string name, const Placemen
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    return Notice(window, PathName(TimeWarpPaths::CRYSTALS_SHORT),
-                  "Not enough crystals for this time warp.",
-                  PathName(TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON));
+    const NoticeWithAction notice =
+            Notice(window, PathName(TimeWarpPaths::CRYSTALS_SHORT),
+                   "Not enough crystals for this time warp.",
+                   {.okName = PathName(TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON),
+                    .actionName = PathName(TimeWarpPaths::CRYSTALS_SHORT_STORE_BUTTON),
+                    .actionCaption = "Get crystals"});
+    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
+    return notice.notice;
 }
 
 // The free and the video offer share one place in the window; the window shows one of them.

@@ -36,10 +36,13 @@ struct TimeWarpPaths {
             "Canvas/TimeWarp/Window/Panel/BuyOffers/Offer2",
             "Canvas/TimeWarp/Window/Panel/BuyOffers/Offer3",
     };
-    // Shown over the window when a purchase finds too few crystals; its button closes it.
+    // Shown over the window when a purchase finds too few crystals: OK closes it, the store
+    // button closes it and opens the crystal store.
     static constexpr std::string_view CRYSTALS_SHORT = "Canvas/TimeWarp/Window/CrystalsShort";
     static constexpr std::string_view CRYSTALS_SHORT_OK_BUTTON =
             "Canvas/TimeWarp/Window/CrystalsShort/Panel/OkButton";
+    static constexpr std::string_view CRYSTALS_SHORT_STORE_BUTTON =
+            "Canvas/TimeWarp/Window/CrystalsShort/Panel/StoreButton";
     static constexpr std::string_view CLOSE_BUTTON = "Canvas/TimeWarp/Window/Panel/CloseButton";
 
     // UITimeWarpReceiveWindow; always active, the window below it comes and goes. Built after

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ads/UIWatchAdButton.h"
+#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
@@ -74,8 +75,13 @@ std::vector<Prize> BuildSegments(GameObject& disc) {
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    return Notice(window, PathName(WheelPaths::CRYSTALS_SHORT), "Not enough crystals for a spin.",
-                  PathName(WheelPaths::CRYSTALS_SHORT_OK_BUTTON));
+    const NoticeWithAction notice =
+            Notice(window, PathName(WheelPaths::CRYSTALS_SHORT), "Not enough crystals for a spin.",
+                   {.okName = PathName(WheelPaths::CRYSTALS_SHORT_OK_BUTTON),
+                    .actionName = PathName(WheelPaths::CRYSTALS_SHORT_STORE_BUTTON),
+                    .actionCaption = "Get crystals"});
+    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
+    return notice.notice;
 }
 
 // An inactive marker that the wheel activates when it pays the prize.

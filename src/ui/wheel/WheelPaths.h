@@ -25,10 +25,13 @@ struct WheelPaths {
     static constexpr std::string_view BUY_SPIN_BUTTON = "Canvas/Wheel/Window/Panel/BuySpinButton";
     static constexpr std::string_view COST_TEXT = "Canvas/Wheel/Window/Panel/BuySpinButton/Text";
     static constexpr std::string_view WATCH_AD_BUTTON = "Canvas/Wheel/Window/Panel/WatchAdButton";
-    // Shown when a spin for crystals finds too few; its button closes it.
+    // Shown when a spin for crystals finds too few: OK closes it, the store button closes it and
+    // opens the crystal store.
     static constexpr std::string_view CRYSTALS_SHORT = "Canvas/Wheel/Window/CrystalsShort";
     static constexpr std::string_view CRYSTALS_SHORT_OK_BUTTON =
             "Canvas/Wheel/Window/CrystalsShort/Panel/OkButton";
+    static constexpr std::string_view CRYSTALS_SHORT_STORE_BUTTON =
+            "Canvas/Wheel/Window/CrystalsShort/Panel/StoreButton";
     // The reward animations of the x2, x4 and x6 boosts and of crystals.
     static constexpr std::array<std::string_view, 3> BOOST_ANIMATIONS = {
             "Canvas/Wheel/Window/Panel/BoostX2Animation",

@@ -33,8 +33,9 @@ protected:
                     const std::filesystem::path& input = "/dev/null",
                     std::optional<std::int64_t> clockTicks = std::nullopt) const {
         std::vector<std::string> arguments = {
-                TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(), "--config",
-                (folder.Path() / "settings.json").string(), "--script", script.string()};
+                TANKYARD_EXECUTABLE, "--headless",   "--data-dir",
+                DataDir().string(),  "--config",     (folder.Path() / "settings.json").string(),
+                "--script",          script.string()};
         if (clockTicks) {
             arguments.insert(arguments.end(), {"--clock", std::to_string(*clockTicks)});
         }
@@ -167,8 +168,8 @@ TEST_F(ScriptedGame, ReadsTheScriptFromStandardInput) {
 // played from the same clock.
 TEST_F(ScriptedGame, BlitzLosesAtFortyNineTapsAndWinsAtFifty) {
     FinishTheTutorial();
-    const ProgramRun run = Play(ExampleScript("blitz-thresholds.txt"), "/dev/null",
-                                638'764'128'000'000'000);
+    const ProgramRun run =
+            Play(ExampleScript("blitz-thresholds.txt"), "/dev/null", 638'764'128'000'000'000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // No record after the loss, so the first-time window again; the free boost is paid with the
     // result, before the win window is closed.
@@ -180,8 +181,8 @@ TEST_F(ScriptedGame, BlitzLosesAtFortyNineTapsAndWinsAtFifty) {
 // The game starts at 2025-03-01 08:00 UTC; the claims follow the script's clock moves.
 TEST_F(ScriptedGame, DailyCalendarOverFiveClaimsWithAThreeDayGapStartsAgainAtTheFirstDay) {
     FinishTheTutorial();
-    const ProgramRun run = Play(ExampleScript("daily-calendar.txt"), "/dev/null",
-                                638'764'128'000'000'000);
+    const ProgramRun run =
+            Play(ExampleScript("daily-calendar.txt"), "/dev/null", 638'764'128'000'000'000);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     // The next day's index and the claim's time; the gap's claim grants the first day, and the
     // third day's spin joins the one a new game has.
@@ -190,13 +191,39 @@ TEST_F(ScriptedGame, DailyCalendarOverFiveClaimsWithAThreeDayGapStartsAgainAtThe
               "3;638770176053666694\n2\n");
 }
 
+// The seed fixes the picks, so the script knows each prize before it spins; the analytics file
+// has each spin's payment and its prize, announced when the wheel stops.
+TEST_F(ScriptedGame, WheelWithASetSeedPaysEachKindOfPrizeAndReportsEach) {
+    std::ofstream(folder.Path() / "settings.json") << R"({"wheel_seed": 169})";
+    FinishTheTutorial();
+    const ProgramRun run =
+            Play(ExampleScript("wheel-every-prize.txt"), "/dev/null", 638'764'128'000'000'000);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // The cash before and after the warp's window is closed, then the three boosts beside the
+    // prestige entry, and no free spin left.
+    EXPECT_EQ(run.out,
+              "8053\n8953\n0,1,0,0;2,4,638764128351666770,300000000;"
+              "3,6,638764128523833781,300000000;1,2,638764128564167195,300000000\n0\n");
+    std::vector<std::string> wheelEvents;
+    for (const std::string& name : RecordedEventNames(DataDir() / "analytics.jsonl")) {
+        if (name.find("spin") != std::string::npos || name.starts_with("buy_")) {
+            wheelEvents.push_back(name);
+        }
+    }
+    EXPECT_EQ(wheelEvents,
+              (std::vector<std::string>{
+                      "spin_win_free_spins_1", "spin_win_boost_x4_30s", "buy_spin_diamond",
+                      "spin_win_crystals_5", "buy_crystals_20", "buy_spin_diamond",
+                      "spin_win_timewarp_900s", "ad_watched_spin", "spin_win_boost_x6_30s",
+                      "buy_spin_diamond", "spin_win_boost_x2_30s"}));
+}
+
 TEST_F(ScriptedGame, BoostPanelDayGivesAwayUsesWaitsTwoDaysAndBuysWithEnoughCrystalsOnly) {
     const std::string clock = "2025-03-01T08:00:00Z";
     const auto playAt = [this, &clock](const std::filesystem::path& script) {
-        return ProgramRun::Run({TANKYARD_EXECUTABLE, "--headless", "--data-dir",
-                                DataDir().string(), "--config",
-                                (folder.Path() / "settings.json").string(), "--clock", clock,
-                                "--script", script.string()},
+        return ProgramRun::Run({TANKYARD_EXECUTABLE, "--headless", "--data-dir", DataDir().string(),
+                                "--config", (folder.Path() / "settings.json").string(), "--clock",
+                                clock, "--script", script.string()},
                                "/dev/null", folder.Path());
     };
     const auto ready = folder.Path() / "ready.txt";
@@ -303,8 +330,8 @@ protected:
 
 private:
     ProgramRun Command(const std::vector<std::string>& command) const {
-        std::vector<std::string> arguments = {TANKYARD_EXECUTABLE, "--data-dir",
-                                              DataDir().string(), "--config",
+        std::vector<std::string> arguments = {TANKYARD_EXECUTABLE, "--data-dir", DataDir().string(),
+                                              "--config",
                                               (folder.Path() / "settings.json").string()};
         arguments.insert(arguments.end(), command.begin(), command.end());
         return ProgramRun::Run(arguments, "/dev/null", folder.Path());

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ads/UIWatchAdButton.h"
+#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/boosts/BoostsGame.h"
 #include "ui/boosts/BoostsPaths.h"
 #include "ui/boosts/UIBoostButton.h"
@@ -45,6 +46,8 @@ TEST(BoostsBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(BoostsPaths::ICON_SOURCE), Holds<engine::Image>},
             {std::string(BoostsPaths::CRYSTALS_SHORT), Holds<engine::RectTransform>},
             {std::string(BoostsPaths::CRYSTALS_SHORT_OK_BUTTON), Holds<engine::Button>},
+            {std::string(BoostsPaths::CRYSTALS_SHORT_STORE_BUTTON),
+             Holds<UIOpenCrystalStoreButton>},
             {std::string(BoostsPaths::CLOSE_BUTTON), Holds<engine::Button>},
     };
     for (std::size_t button = 0; button < BoostsPaths::BOOST_BUTTONS.size(); ++button) {

@@ -11,9 +11,13 @@
 #include "services/SandboxCrystalStore.h"
 #include "services/ScriptedCrystalStore.h"
 #include "support/ErrorLog.h"
+#include "ui/boosts/BoostsPaths.h"
 #include "ui/cashshop/CashShopPaths.h"
 #include "ui/cashshop/UIBuyCash.h"
 #include "ui/cashshop/UICrystalStore.h"
+#include "ui/timewarp/TimeWarpPaths.h"
+#include "ui/wheel/UIRoulette.h"
+#include "ui/wheel/WheelPaths.h"
 
 namespace tankyard {
 namespace {
@@ -105,12 +109,9 @@ TEST(UIBuyCash, AnUnreadableOrNonPositiveOfferIsLoggedAndDisabled) {
         int cost;
         bool valid;
     } cases[] = {
-            {"plain text", "1000", 3, true},
-            {"display form", "1.5M", 3, true},
-            {"unreadable amount", "lots", 3, false},
-            {"zero amount", "0", 3, false},
-            {"negative amount", "-500", 3, false},
-            {"zero price", "1000", 0, false},
+            {"plain text", "1000", 3, true},         {"display form", "1.5M", 3, true},
+            {"unreadable amount", "lots", 3, false}, {"zero amount", "0", 3, false},
+            {"negative amount", "-500", 3, false},   {"zero price", "1000", 0, false},
             {"negative price", "1000", -2, false},
     };
     for (const auto& c : cases) {
@@ -151,7 +152,8 @@ TEST(UICrystalStore, EachTransactionIsGrantedOnceAndOnlyWhenPurchased) {
              60,
              1},
             {"two ids",
-             {{"t1", "crystals_20", Outcome::Purchased}, {"t2", "crystals_150", Outcome::Purchased}},
+             {{"t1", "crystals_20", Outcome::Purchased},
+              {"t2", "crystals_150", Outcome::Purchased}},
              170,
              2},
             {"failed, then the retry purchased",
@@ -198,6 +200,70 @@ TEST(UICrystalStore, ThePackButtonsAskTheStoreAndTheSandboxGrantsAtOnce) {
     ASSERT_TRUE(game.scene.automation.ClickButton(CashShopPaths::Pack(2)));
     EXPECT_EQ(store.Requests(), std::vector<std::string>{"crystals_150"});
     EXPECT_EQ(game.Crystals().Crystals(), 40) << "nothing until the store answers";
+}
+
+// A wheel whose every spin wins the x2 boost, so that a spin pays no crystals back.
+void OnlyTheX2BoostOnTheWheel(GameSceneWorld& game) {
+    auto& wheel = game.automation.FindWidget<UIRoulette>(WheelPaths::WHEEL);
+    Prize prize = wheel.Prizes().front();
+    prize.prizeType = PrizeType::BOOST_X2;
+    prize.weight = 1;
+    wheel.SetPrizes({prize});
+    wheel.SetSeed(1);
+}
+
+// Each screen's notice of short crystals offers the store: its button closes the notice and opens
+// the store above the screen, and once the store's crystals are in and the store is closed, the
+// purchase that fell short goes through on the screen, still open beneath.
+TEST(UICrystalStore, TheNoticesOfShortCrystalsOpenTheStoreAboveTheirScreen) {
+    const std::string boostX4 = std::string(BoostsPaths::BOOST_BUTTONS[1]) + "/" +
+                                std::string(BoostButtonPaths::BUY_BUTTON);
+    const std::string hourOfWarp = std::string(TimeWarpPaths::BUY_OFFERS[0]) + "/" +
+                                   std::string(BuyTimeWarpPaths::BUY_BUTTON);
+    const struct {
+        std::string_view openButton;
+        std::string_view window;
+        std::string buyButton;
+        std::string_view notice;
+        std::string_view storeButton;
+        int crystalsLeft;
+    } cases[] = {
+            {BoostsPaths::OPEN_BUTTON, BoostsPaths::WINDOW, boostX4, BoostsPaths::CRYSTALS_SHORT,
+             BoostsPaths::CRYSTALS_SHORT_STORE_BUTTON, 5},
+            {TimeWarpPaths::OPEN_BUTTON, TimeWarpPaths::WINDOW, hourOfWarp,
+             TimeWarpPaths::CRYSTALS_SHORT, TimeWarpPaths::CRYSTALS_SHORT_STORE_BUTTON, 0},
+            {WheelPaths::OPEN_BUTTON, WheelPaths::WINDOW, std::string(WheelPaths::BUY_SPIN_BUTTON),
+             WheelPaths::CRYSTALS_SHORT, WheelPaths::CRYSTALS_SHORT_STORE_BUTTON, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        engine::MemoryPreferenceStore store;
+        store.Set("TUTORIAL_STEP", "4");
+        store.Set("CRYSTALS", "0");
+        store.Set("SPINS", "0");
+        MemorySaveBackup backup;
+        GameSceneWorld game(store, backup);
+        OnlyTheX2BoostOnTheWheel(game);
+        engine::UiAutomation& ui = game.automation;
+        const auto shown = [&ui](std::string_view path) {
+            return ui.ReadState(path).active;
+        };
+        ASSERT_TRUE(ui.ClickButton(c.openButton));
+        ASSERT_TRUE(ui.ClickButton(c.buyButton));
+        ASSERT_TRUE(shown(c.notice));
+
+        ASSERT_TRUE(ui.ClickButton(c.storeButton));
+        EXPECT_FALSE(shown(c.notice));
+        EXPECT_TRUE(shown(CashShopPaths::WINDOW));
+        // Clicks go to what lies on top, so these reach the store only above the screen.
+        ASSERT_TRUE(ui.ClickButton(CashShopPaths::Pack(0)));
+        ASSERT_TRUE(ui.ClickButton(CashShopPaths::CLOSE_BUTTON));
+        EXPECT_TRUE(shown(c.window));
+
+        ASSERT_TRUE(ui.ClickButton(c.buyButton));
+        EXPECT_FALSE(shown(c.notice));
+        EXPECT_EQ(game.headless.FindObjectOfType<CrystalsController>()->Crystals(), c.crystalsLeft);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ads/UIWatchAdButton.h"
+#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/timewarp/TimeWarpGame.h"
 #include "ui/timewarp/TimeWarpPaths.h"
 #include "ui/timewarp/UIBuyTimeWarpButton.h"
@@ -46,6 +47,8 @@ TEST(TimeWarpBuilder, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(TimeWarpPaths::VIDEO_WATCH_BUTTON), Holds<UIWatchAdButton>},
             {std::string(TimeWarpPaths::CRYSTALS_SHORT), Holds<engine::RectTransform>},
             {std::string(TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON), Holds<engine::Button>},
+            {std::string(TimeWarpPaths::CRYSTALS_SHORT_STORE_BUTTON),
+             Holds<UIOpenCrystalStoreButton>},
             {std::string(TimeWarpPaths::CLOSE_BUTTON), Holds<engine::Button>},
             {std::string(TimeWarpPaths::RECEIVE), Holds<UITimeWarpReceiveWindow>},
             {std::string(TimeWarpPaths::RECEIVE_WINDOW), Holds<engine::RectTransform>},
