@@ -1,5 +1,7 @@
 #include "app/SaveTransfer.h"
 
+#include "app/ReadOnlySave.h"
+
 #include "engine/SystemClock.h"
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStoreError.h"
@@ -97,11 +99,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 SaveTransfer::SaveTransfer(const SaveKeyRegistry& keys) : keys(keys) {}
 
-std::string SaveTransfer::Export(const engine::PreferenceStore& store) const {
+std::string SaveTransfer::Export(const Values& saved) const {
     Json document = Json::object();
     for (const auto& key : keys.Names()) {
-        if (store.Has(key)) {
-            document[key] = store.Get(key);
+        if (const auto found = saved.find(key); found != saved.end()) {
+            document[key] = found->second;
         }
     }
     return document.dump(2) + "\n";
@@ -152,8 +154,12 @@ int SaveTransfer::RunExport(const std::filesystem::path& savePath, std::ostream&
         return 0;
     }
     try {
-        const SqlitePreferenceStore store(savePath);
-        out << Export(store);
+        if (ReadOnlySave::HeldByRunningGame(savePath)) {
+            errors << "save export: " << savePath.string()
+                   << " is in use by a running game; close the running game first\n";
+            return 1;
+        }
+        out << Export(ReadOnlySave::Read(savePath));
         return 0;
     } catch (const std::exception& failure) {
         errors << "save export: " << failure.what() << '\n';
