@@ -86,6 +86,26 @@ std::optional<std::string> MissingKeysProblem(const SaveKeyRegistry& keys, const
     return "lacks keys the game writes, so their values would be reset: " + missing;
 }
 
+// A key of the document as a problem quotes it: in JSON's escapes, so that it cannot break the
+// line, and only its start when it is long, with its length.
+std::string QuotedKey(const std::string& key) {
+    constexpr std::size_t SHOWN = 40;
+    const auto quote = [](const std::string& text) {
+        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (key.size() <= SHOWN) {
+        return quote(key);
+    }
+    std::size_t cut = SHOWN;
+    // Not within a character of several bytes.
+    while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    std::string quoted = quote(key.substr(0, cut));
+    quoted.insert(quoted.size() - 1, "…");
+    return quoted + " (" + std::to_string(key.size()) + " characters)";
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::stringstream text;
@@ -122,7 +142,7 @@ SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const {
     }
     for (const auto& [key, value] : document.items()) {
         if (!keys.Knows(key)) {
-            check.problems.push_back("\"" + key + "\" is not a key the game writes");
+            check.problems.push_back(QuotedKey(key) + " is not a key the game writes");
         } else if (!value.is_string()) {
             check.problems.push_back("\"" + key + "\": the value must be a JSON string");
         } else {

@@ -193,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                         CheckCase{"UnknownKey",
                                   R"({"ODOMETER": "12", "HEADLIGHTS": "True", "CHEAT": "1"})",
                                   {"\"CHEAT\" is not a key the game writes"}},
+                        CheckCase{"LongUnknownKeyIsQuotedByItsStart",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", ")" +
+                                          std::string(5000, 'K') + R"(": "1"})",
+                                  {"\"" + std::string(40, 'K') +
+                                   "…\" (5000 characters) is not a key the game writes"}},
+                        CheckCase{"UnknownKeyCannotBreakTheLine",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", "A\nB": "1"})",
+                                  {R"("A\nB" is not a key the game writes)"}},
                         CheckCase{"NumberInsteadOfText",
                                   R"({"ODOMETER": 12, "HEADLIGHTS": "True"})",
                                   {"\"ODOMETER\": the value must be a JSON string"}},
