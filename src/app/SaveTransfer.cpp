@@ -97,7 +97,7 @@ std::string QuotedKey(const std::string& key) {
         return quote(key);
     }
     std::size_t cut = SHOWN;
-    // Not within a character of several bytes.
+    // Cut between characters, not inside one of several bytes.
     while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) {
         --cut;
     }
