@@ -13,6 +13,7 @@
 #include "engine/FakeClock.h"
 #include "engine/StderrLogSink.h"
 #include "engine/SystemClock.h"
+#include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/UiSystem.h"
@@ -115,6 +116,13 @@ int GameApplication::Play() {
     engine::World world(std::move(clock));
     engine::Log& log = world.GetLog();
     log.AddSink(std::make_shared<engine::StderrLogSink>());
+    if (SaveHeldByRunningGame()) {
+        log.Error("GameApplication :: " + paths.SavePath().string() +
+                  " is in use by another process (lock file " +
+                  engine::SqlitePreferenceStore::LockFileFor(paths.SavePath()).string() +
+                  "); is the game running already?");
+        return 1;
+    }
     auto fileSink = std::make_shared<FileLogSink>(paths.StateDir() / "tankyard.log");
     if (fileSink->IsOpen()) {
         log.AddSink(fileSink);
@@ -264,6 +272,16 @@ std::unique_ptr<engine::PreferenceStore> GameApplication::OpenSave(engine::Log& 
                   failure.what());
     }
     return nullptr;
+}
+
+bool GameApplication::SaveHeldByRunningGame() const {
+    std::error_code error;
+    if (!std::filesystem::exists(paths.SavePath().parent_path(), error)) {
+        return false;
+    }
+    const engine::ExclusiveFileLock lock(
+            engine::SqlitePreferenceStore::LockFileFor(paths.SavePath()));
+    return lock.LastOutcome() == engine::ExclusiveFileLock::Outcome::HeldElsewhere;
 }
 
 bool GameApplication::FramesDone(std::int64_t frames) const {

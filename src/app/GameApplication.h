@@ -37,6 +37,10 @@ private:
     int PlayWindowed(GameContext& context);
     void StartScenes(GameContext& context) const;
     int WriteScreenshot(const DesktopShell& shell, engine::Log& log) const;
+    // Tries the save's lock and lets it go again, before the log file is started: starting it
+    // moves the previous log aside, which must not happen to the log of the game that holds the
+    // save. The store takes the lock for good when it opens.
+    bool SaveHeldByRunningGame() const;
     // The save, or empty (with a message) when it cannot be used at all.
     std::unique_ptr<engine::PreferenceStore> OpenSave(engine::Log& log) const;
     bool FramesDone(std::int64_t frames) const;

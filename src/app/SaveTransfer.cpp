@@ -1,5 +1,7 @@
 #include "app/SaveTransfer.h"
 
+#include "app/ReadOnlySave.h"
+
 #include "engine/SystemClock.h"
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStoreError.h"
@@ -84,6 +86,26 @@ std::optional<std::string> MissingKeysProblem(const SaveKeyRegistry& keys, const
     return "lacks keys the game writes, so their values would be reset: " + missing;
 }
 
+// A key of the document as a problem quotes it: in JSON's escapes, so that it cannot break the
+// line, and only its start when it is long, with its length.
+std::string QuotedKey(const std::string& key) {
+    constexpr std::size_t SHOWN = 40;
+    const auto quote = [](const std::string& text) {
+        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    };
+    if (key.size() <= SHOWN) {
+        return quote(key);
+    }
+    std::size_t cut = SHOWN;
+    // Cut between characters, not inside one of several bytes.
+    while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    std::string quoted = quote(key.substr(0, cut));
+    quoted.insert(quoted.size() - 1, "…");
+    return quoted + " (" + std::to_string(key.size()) + " characters)";
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path);
     std::stringstream text;
@@ -97,11 +119,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 SaveTransfer::SaveTransfer(const SaveKeyRegistry& keys) : keys(keys) {}
 
-std::string SaveTransfer::Export(const engine::PreferenceStore& store) const {
+std::string SaveTransfer::Export(const Values& saved) const {
     Json document = Json::object();
     for (const auto& key : keys.Names()) {
-        if (store.Has(key)) {
-            document[key] = store.Get(key);
+        if (const auto found = saved.find(key); found != saved.end()) {
+            document[key] = found->second;
         }
     }
     return document.dump(2) + "\n";
@@ -120,7 +142,7 @@ SaveTransfer::ImportCheck SaveTransfer::Check(const std::string& text) const {
     }
     for (const auto& [key, value] : document.items()) {
         if (!keys.Knows(key)) {
-            check.problems.push_back("\"" + key + "\" is not a key the game writes");
+            check.problems.push_back(QuotedKey(key) + " is not a key the game writes");
         } else if (!value.is_string()) {
             check.problems.push_back("\"" + key + "\": the value must be a JSON string");
         } else {
@@ -152,8 +174,12 @@ int SaveTransfer::RunExport(const std::filesystem::path& savePath, std::ostream&
         return 0;
     }
     try {
-        const SqlitePreferenceStore store(savePath);
-        out << Export(store);
+        if (ReadOnlySave::HeldByRunningGame(savePath)) {
+            errors << "save export: " << savePath.string()
+                   << " is in use by a running game; close the running game first\n";
+            return 1;
+        }
+        out << Export(ReadOnlySave::Read(savePath));
         return 0;
     } catch (const std::exception& failure) {
         errors << "save export: " << failure.what() << '\n';

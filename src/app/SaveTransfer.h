@@ -27,8 +27,8 @@ public:
 
     explicit SaveTransfer(const SaveKeyRegistry& keys);
 
-    // Every saved key present in the store, as a JSON object of strings.
-    [[nodiscard]] std::string Export(const engine::PreferenceStore& store) const;
+    // Every saved key among the values, as a JSON object of strings; other keys are left out.
+    [[nodiscard]] std::string Export(const Values& saved) const;
 
     // Reads the text of an export and checks it as a whole save.
     [[nodiscard]] ImportCheck Check(const std::string& text) const;
@@ -37,7 +37,8 @@ public:
     static void Replace(engine::PreferenceStore& store, const Values& values);
 
     // The save commands on the save file at `savePath`. They print the result to `out` and
-    // every problem to `errors`, and return the process exit code.
+    // every problem to `errors`, and return the process exit code. An export only reads: it
+    // works on a save in a folder the player may not write to.
     int RunExport(const std::filesystem::path& savePath, std::ostream& out,
                   std::ostream& errors) const;
     int RunImport(const std::filesystem::path& savePath, const std::filesystem::path& importFile,

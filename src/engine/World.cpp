@@ -16,7 +16,10 @@ World::World(std::unique_ptr<Clock> clock)
       audioOutput_(std::make_unique<NullAudioOutput>()),
       resources_(log_),
       routines_(time_, log_),
-      scenes_(*this) {}
+      scenes_(*this) {
+    // Engine time never goes back, unlike the UTC clock, which the player may set.
+    log_.SetTimeSource([this] { return time_.ElapsedTicks(); });
+}
 
 World::~World() {
     scenes_.DestroyAllScenes();

@@ -50,6 +50,7 @@ public:
 
     const Time& GetTime() const { return time_; }
     const Clock& GetClock() const { return *clock_; }
+    // Its repeated lines are counted by engine time.
     Log& GetLog() { return log_; }
     Screen& GetScreen() { return screen_; }
     SceneManager& GetScenes() { return scenes_; }

@@ -193,13 +193,19 @@ TEST_F(GameApplicationTest, SecondDamagedSaveAtTheSameClockKeepsACopyOfItsOwn) {
     EXPECT_EQ(DamagedCopies(), damaged);
 }
 
-TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingIt) {
+TEST_F(GameApplicationTest, SaveInUseByAnotherGameStopsWithoutTouchingItOrItsLog) {
     engine::SqlitePreferenceStore running(folder.Path() / "prefs.sqlite3");
     running.Set("TOTAL_FRAMES", "7");
     running.Flush();
+    const std::string runningLog = "[info] the log of the game that holds the save\n";
+    std::ofstream(folder.Path() / "tankyard.log") << runningLog;
     ExpectErrorLog("prefs.sqlite3 is in use by another process");
+
     EXPECT_EQ(RunHeadless({"--frames", "3"}), 1);
+
     EXPECT_EQ(running.Get("TOTAL_FRAMES"), "7");
+    EXPECT_EQ(ReadAll(folder.Path() / "tankyard.log"), runningLog);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "tankyard.log.1"));
 }
 
 TEST_F(GameApplicationTest, HeadlessRunReadsThePartIconsOfTheInstalledContent) {

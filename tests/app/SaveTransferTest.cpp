@@ -2,7 +2,6 @@
 
 #include "engine/Component.h"
 #include "engine/HeadlessWorld.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "numbers/Timestamp.h"
 #include "persistence/MemorySaveBackup.h"
@@ -15,6 +14,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -156,11 +156,8 @@ TEST_F(SaveTransferTest, KeyOfANewOwnerIsSavedLoadedExportedAndCheckedOnImport) 
 }
 
 TEST_F(SaveTransferTest, ExportHoldsEverySavedKeyPresentAndReadsBack) {
-    engine::MemoryPreferenceStore store;
-    store.Set("ODOMETER", "8000");
-    store.Set("HEADLIGHTS", "False");
-    store.Set("LEFTOVER_OF_A_TEST", "x");
-    const std::string exported = transfer.Export(store);
+    const std::string exported = transfer.Export(
+            {{"ODOMETER", "8000"}, {"HEADLIGHTS", "False"}, {"LEFTOVER_OF_A_TEST", "x"}});
     EXPECT_EQ(exported, "{\n  \"HEADLIGHTS\": \"False\",\n  \"ODOMETER\": \"8000\"\n}\n");
 
     const auto check = transfer.Check(exported);
@@ -196,6 +193,14 @@ INSTANTIATE_TEST_SUITE_P(
                         CheckCase{"UnknownKey",
                                   R"({"ODOMETER": "12", "HEADLIGHTS": "True", "CHEAT": "1"})",
                                   {"\"CHEAT\" is not a key the game writes"}},
+                        CheckCase{"LongUnknownKeyIsQuotedByItsStart",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", ")" +
+                                          std::string(5000, 'K') + R"(": "1"})",
+                                  {"\"" + std::string(40, 'K') +
+                                   "…\" (5000 characters) is not a key the game writes"}},
+                        CheckCase{"UnknownKeyCannotBreakTheLine",
+                                  R"({"ODOMETER": "12", "HEADLIGHTS": "True", "A\nB": "1"})",
+                                  {R"("A\nB" is not a key the game writes)"}},
                         CheckCase{"NumberInsteadOfText",
                                   R"({"ODOMETER": 12, "HEADLIGHTS": "True"})",
                                   {"\"ODOMETER\": the value must be a JSON string"}},
@@ -284,6 +289,125 @@ TEST_F(SaveTransferTest, ExportWithoutSaveIsEmptyAndCreatesNoFile) {
     EXPECT_EQ(transfer.RunExport(savePath, out, errors), 0);
     EXPECT_EQ(out.str(), "{}\n");
     EXPECT_FALSE(std::filesystem::exists(savePath));
+}
+
+// Each file of a folder with its contents, to show that nothing was written there.
+using FolderContents = std::map<std::string, std::string>;
+
+FolderContents Contents(const std::filesystem::path& folder) {
+    FolderContents contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        contents.emplace(entry.path().filename().string(), ReadAll(entry.path()));
+    }
+    return contents;
+}
+
+// The names and sizes, for a failure message: the files are binary.
+std::string Listing(const FolderContents& contents) {
+    std::string listing;
+    for (const auto& [name, bytes] : contents) {
+        listing += name + " (" + std::to_string(bytes.size()) + " bytes)\n";
+    }
+    return listing;
+}
+
+// Makes a folder read-only (0555) for its life, and writable again after, so it can be removed.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path path) : path(std::move(path)) {
+        std::filesystem::permissions(
+                this->path,
+                std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                        std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                        std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
+    }
+
+private:
+    std::filesystem::path path;
+};
+
+struct ReadOnlyExportCase {
+    std::string name;
+    // A game killed after its last flush leaves that flush in "<save>-wal", not yet in the save.
+    bool newestFlushInTheLog;
+
+    friend void PrintTo(const ReadOnlyExportCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class SaveTransferReadOnlyExport : public SaveTransferTest,
+                                   public testing::WithParamInterface<ReadOnlyExportCase> {
+protected:
+    // The save as the game left it, in a folder of its own: the older values are in the save
+    // file, the newest either there too or only in its write-ahead log.
+    std::filesystem::path LeftSave() {
+        WriteSave({{"ODOMETER", "1"}, {"HEADLIGHTS", "False"}});
+        const auto left = folder.Path() / "left";
+        std::filesystem::create_directory(left);
+        const auto copy = [&](const std::string& suffix) {
+            std::filesystem::copy_file(savePath.string() + suffix,
+                                       (left / "prefs.sqlite3").string() + suffix);
+        };
+        {
+            engine::SqlitePreferenceStore store(savePath);
+            SaveTransfer::Replace(store, {{"ODOMETER", "2"}, {"HEADLIGHTS", "True"}});
+            if (GetParam().newestFlushInTheLog) {
+                copy("");
+                copy("-wal");
+                copy(".lock");
+            }
+        }
+        if (!GetParam().newestFlushInTheLog) {
+            copy("");
+            copy(".lock");
+        }
+        return left / "prefs.sqlite3";
+    }
+};
+
+TEST_P(SaveTransferReadOnlyExport, ReadsTheNewestValuesAndWritesNothingBesideTheSave) {
+    const auto save = LeftSave();
+    EXPECT_EQ(std::filesystem::exists(save.string() + "-wal"), GetParam().newestFlushInTheLog);
+    const auto before = Contents(save.parent_path());
+    const ReadOnlyFolder readOnly(save.parent_path());
+
+    ASSERT_EQ(transfer.RunExport(save, out, errors), 0) << errors.str();
+
+    EXPECT_EQ(out.str(), "{\n  \"HEADLIGHTS\": \"True\",\n  \"ODOMETER\": \"2\"\n}\n");
+    const auto after = Contents(save.parent_path());
+    EXPECT_TRUE(after == before) << "before:\n" << Listing(before) << "after:\n" << Listing(after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveTransferReadOnlyExport,
+                         testing::Values(ReadOnlyExportCase{"ClosedSave", false},
+                                         ReadOnlyExportCase{"NewestFlushInTheLog", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveTransferTest, ExportWhileTheGameHoldsTheSaveIsRefused) {
+    WriteSave({{"ODOMETER", "8000"}, {"HEADLIGHTS", "True"}});
+    const engine::SqlitePreferenceStore runningGame(savePath);
+
+    EXPECT_EQ(transfer.RunExport(savePath, out, errors), 1);
+
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(errors.str().find("close the running game first"), std::string::npos) << errors.str();
+}
+
+TEST_F(SaveTransferTest, ExportOfAFileThatIsNotASaveSaysSoAndKeepsIt) {
+    const std::string notASave = "this is not a database";
+    std::ofstream(savePath) << notASave;
+
+    EXPECT_EQ(transfer.RunExport(savePath, out, errors), 1);
+
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(errors.str().find("save export: " + savePath.string() + ": "), std::string::npos)
+            << errors.str();
+    EXPECT_EQ(Contents(folder.Path()), (FolderContents{{"prefs.sqlite3", notASave}}));
 }
 
 }  // namespace
