@@ -76,6 +76,9 @@ void Build(engine::Scene& scene, GameScene::Services services) {
     const YardBuilder::Yard yard = YardBuilder::Build(scene, RectOf(canvas), RectOf(panel.panel));
     BuildViewChangeButton(hub, yard.camera);
     const PrestigeScreen prestige = BuildPrestige(canvas, hub, upgradeShop);
+    // The offline window's notice of short crystals leads to the crystal store, which must
+    // therefore lie above it.
+    OfflineBuilder::Build(canvas, ads);
     BuildCashShop(canvas, hub, CRYSTAL_PACKS, CASH_OFFERS);
     const VehicleSelectBuilder::Built vehicleSelect =
             VehicleSelectBuilder::Build(scene, hub, yard.vehicleParent, buildShop, upgradeShop);
@@ -88,7 +91,6 @@ void Build(engine::Scene& scene, GameScene::Services services) {
                                               &vehicleSelect.openButton}});
     vehicleSelect.window.SetTutorial(&tutorial);
     vehicleSelect.window.Listen(prestige.prestige.Prestiged, &UIVehicleSelect::ShowAnOpenVehicle);
-    OfflineBuilder::Build(canvas, ads);
     EffectsBuilder::Build(scene);
 }
 

@@ -6,11 +6,12 @@
 #include "effects/BinaryObject.h"
 #include "effects/EffectsBuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
-#include "ui/common/UIWindowButton.h"
 #include "ui/common/Widgets.h"
 #include "ui/offline/AppPause.h"
+#include "ui/offline/OfflinePaths.h"
 #include "ui/offline/OfflineLedgerText.h"
 #include "ui/offline/UIOfflineLedger.h"
 
@@ -106,21 +107,15 @@ void BuildButtons(GameObject& panel, UIOfflineEarnings& earnings) {
     earnings.Listen(close.onClick, &UIOfflineEarnings::CloseOfflineEarningsWindow);
 }
 
-// Until the game has its crystal shop, a notice that the crystals are short stands in for it.
-GameObject& BuildShopWindow(GameObject& root) {
-    GameObject& window = Panel(root, "CrystalShop", Stretch(), UIPalette::DIM);
-    GameObject& panel =
-            Panel(window, "Panel", Pin(Anchor::CENTER, {0, 0}, {400, 240}), UIPalette::PANEL);
-    Label(panel, "Title", Pin(Anchor::TOP, {0, -16}, {360, 40}), "Not enough crystals",
-          {.fontSize = 28, .color = UIPalette::CRYSTAL});
-    Label(panel, "Message", Pin(Anchor::TOP, {0, -66}, {360, 70}),
-          "Collect more crystals to multiply your earnings.", {.fontSize = 20})
-            .SetWordWrap(true);
-    LabelledButton(panel, "CloseButton", Pin(Anchor::BOTTOM, {0, 18}, {200, 50}), "Close", 24)
-            .button.GetGameObject()
-            .AddComponent<UIWindowButton>(window, UIWindowButton::Action::Close);
-    window.SetActive(false);
-    return window;
+GameObject& BuildCrystalsShortNotice(GameObject& root) {
+    const NoticeWithAction notice =
+            Notice(root, PathName(OfflinePaths::CRYSTALS_SHORT),
+                   "Not enough crystals to multiply the earnings.",
+                   {.okName = PathName(OfflinePaths::CRYSTALS_SHORT_OK_BUTTON),
+                    .actionName = PathName(OfflinePaths::CRYSTALS_SHORT_STORE_BUTTON),
+                    .actionCaption = "Get crystals"});
+    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
+    return notice.notice;
 }
 
 }  // namespace
@@ -139,7 +134,7 @@ UIOfflineEarnings& OfflineBuilder::Build(GameObject& canvas, AdsCallbacks& ads) 
     BuildHeader(panel, earnings);
     BuildFaces(root, panel, earnings);
     BuildButtons(panel, earnings);
-    earnings.SetShopWindow(&BuildShopWindow(root));
+    earnings.SetShopWindow(&BuildCrystalsShortNotice(root));
 
     // Over the earnings text of the open window.
     GameObject& emitter =

@@ -48,10 +48,13 @@ struct OfflinePaths {
     // window, which closes as the extra is paid. Its bursts are named
     // EffectsPaths::CASH_BURST_NAME.
     static constexpr std::string_view CASH_EMITTER = "Canvas/OfflineEarnings/CashEmitter";
-    // Opened above the window when the crystals are short, until the game has its crystal shop.
-    static constexpr std::string_view SHOP_WINDOW = "Canvas/OfflineEarnings/CrystalShop";
-    static constexpr std::string_view SHOP_CLOSE_BUTTON =
-            "Canvas/OfflineEarnings/CrystalShop/Panel/CloseButton";
+    // Opened above the window when the crystals are short: back to the offer, or on to the
+    // crystal store.
+    static constexpr std::string_view CRYSTALS_SHORT = "Canvas/OfflineEarnings/CrystalsShort";
+    static constexpr std::string_view CRYSTALS_SHORT_OK_BUTTON =
+            "Canvas/OfflineEarnings/CrystalsShort/Panel/OkButton";
+    static constexpr std::string_view CRYSTALS_SHORT_STORE_BUTTON =
+            "Canvas/OfflineEarnings/CrystalsShort/Panel/StoreButton";
 
     // The value text of a ledger row: LedgerValue("CutOff") is
     // "Canvas/OfflineEarnings/Window/Panel/Ledger/Content/CutOff/Value".

@@ -358,7 +358,8 @@ TEST_F(OfflineScriptedGame, CrystalsPayThreeTimesMoreOnceAndTooFewOpenTheShop) {
 
     const ProgramRun tooFew = PlayAfterTheSavedTime("offline-crystals-short.txt", 5 * HOUR);
     ASSERT_EQ(tooFew.exitCode, 0) << tooFew.errors;
-    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid"), 1) << "only the payout of the opening";
+    EXPECT_EQ(Logged("UIOfflineEarnings :: Paid"), 2)
+            << "the payout of the opening, then the x4 once the store had sold the crystals";
 }
 
 // Without the saved time holding its place, the run with the clock set back would save an early

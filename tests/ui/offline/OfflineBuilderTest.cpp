@@ -62,7 +62,8 @@ TEST(OfflineBuilderTest, EveryPublishedPathNamesTheWidgetItPromises) {
             {std::string(OfflinePaths::BUY_TEXT), Holds<engine::Text>},
             {std::string(OfflinePaths::CLOSE_BUTTON), Holds<engine::Button>},
             {std::string(OfflinePaths::CASH_EMITTER), Holds<SimpleEmitObject>},
-            {std::string(OfflinePaths::SHOP_CLOSE_BUTTON), Holds<engine::Button>},
+            {std::string(OfflinePaths::CRYSTALS_SHORT_OK_BUTTON), Holds<engine::Button>},
+            {std::string(OfflinePaths::CRYSTALS_SHORT_STORE_BUTTON), Holds<engine::Button>},
             {OfflinePaths::LedgerValue(OfflineLedgerText::CUT_OFF), Holds<engine::Text>},
     };
     OfflineGame game;

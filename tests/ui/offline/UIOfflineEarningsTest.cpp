@@ -125,14 +125,14 @@ TEST(UIOfflineEarningsTest, CrystalsPayThreeTimesMoreOnceHoweverManyTaps) {
 TEST(UIOfflineEarningsTest, TooFewCrystalsOpenTheShopOverTheWindowAndPayNothing) {
     OfflineGame game(LeftAgo(hours(5)));
     ASSERT_TRUE(game.automation.ClickButton(OfflinePaths::BUY_BUTTON));
-    EXPECT_TRUE(game.IsShown(OfflinePaths::SHOP_WINDOW));
+    EXPECT_TRUE(game.IsShown(OfflinePaths::CRYSTALS_SHORT));
     EXPECT_TRUE(game.IsShown(OfflinePaths::WINDOW));
     EXPECT_EQ(game.Crystals(), 10);
     EXPECT_EQ(game.Cash(), "8360");
     EXPECT_EQ(game.Recorded("buy_offline_x4"), 0);
 
-    ASSERT_TRUE(game.automation.ClickButton(OfflinePaths::SHOP_CLOSE_BUTTON));
-    EXPECT_FALSE(game.IsShown(OfflinePaths::SHOP_WINDOW));
+    ASSERT_TRUE(game.automation.ClickButton(OfflinePaths::CRYSTALS_SHORT_OK_BUTTON));
+    EXPECT_FALSE(game.IsShown(OfflinePaths::CRYSTALS_SHORT));
     EXPECT_TRUE(game.IsShown(OfflinePaths::WINDOW)) << "back at the offer";
 }
 
