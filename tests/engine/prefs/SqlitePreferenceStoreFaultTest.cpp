@@ -274,10 +274,11 @@ void LeaveFlushesInTheLog(const std::filesystem::path& file, std::int64_t lastGe
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-// Every write, sync and open while a save opens fails in turn, for a save closed properly and
-// one whose game was killed. A fault never makes the save look damaged (which would put it
-// aside for a new one), and the next opening finds the whole save.
-TEST_F(SqlitePreferenceStoreFaultTest, EveryFaultWhileOpeningLeavesTheSaveWhole) {
+// Every write, sync and open while a save is opened and closed again without a change (a load,
+// and the folding in of the log as the store lets go) fails in turn, for a save closed properly
+// and one whose game was killed. A fault never makes the save look damaged (which would put it
+// aside for a new one), the save stays whole, and the next run saves as ever.
+TEST_F(SqlitePreferenceStoreFaultTest, EveryFaultWhileOpeningAndClosingLeavesTheSaveWhole) {
     struct Save {
         const char* name;
         std::int64_t generation;
@@ -291,34 +292,31 @@ TEST_F(SqlitePreferenceStoreFaultTest, EveryFaultWhileOpeningLeavesTheSaveWhole)
             if (save.killed) {
                 LeaveFlushesInTheLog(File(), save.generation);
             }
+            vfs_.ResetCounts();
         };
         for (const Fault& fault : FAULTS) {
             prepare();
-            int calls = 0;
-            {
-                vfs_.ResetCounts();
-                const SqlitePreferenceStore store(File(), FaultVfs::NAME);
-                calls = vfs_.Count(fault.operation);
-            }
+            { const SqlitePreferenceStore store(File(), FaultVfs::NAME); }
+            const int calls = vfs_.Count(fault.operation);
             for (int n = 1; n <= calls; ++n) {
                 SCOPED_TRACE(std::string(save.name) + " save, " + fault.name + " at call " +
                              std::to_string(n));
                 prepare();
-                vfs_.ResetCounts();
                 vfs_.FailNth(fault.operation, n, fault.code);
                 try {
-                    SqlitePreferenceStore store(File(), FaultVfs::NAME);
-                    vfs_.Heal();
-                    SetGeneration(store, save.generation + 1);
-                    store.Flush();
+                    const SqlitePreferenceStore store(File(), FaultVfs::NAME);
                 } catch (const PreferenceStoreError& error) {
                     EXPECT_NE(error.GetReason(), Reason::Damaged) << error.what();
                 }
                 ASSERT_TRUE(vfs_.Struck());
                 vfs_.Heal();
-                const std::int64_t held = GenerationIn(File());
-                EXPECT_GE(held, save.generation);
-                EXPECT_LE(held, save.generation + 1);
+                EXPECT_EQ(GenerationIn(File()), save.generation);
+                {
+                    SqlitePreferenceStore store(File());
+                    SetGeneration(store, save.generation + 1);
+                    store.Flush();
+                }
+                EXPECT_EQ(GenerationIn(File()), save.generation + 1);
                 ++faultPoints;
             }
         }
