@@ -34,7 +34,11 @@ namespace tankyard::engine {
 // for the next flush. Changes not flushed when the store is destroyed are discarded.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
+    // Folding the log in costs two syncs of the disk, so it should not come every frame: 100
+    // pages of SQLite's 4 KB hold a few dozen frames of the game's save.
     static constexpr int WAL_CHECKPOINT_PAGES = 100;
+    // As large as the log grows between two foldings, so that it keeps the room it has taken
+    // instead of giving it up and asking for it again.
     static constexpr int WAL_SIZE_LIMIT_BYTES = WAL_CHECKPOINT_PAGES * 4096;
 
     // `vfs` names the SQLite file system to open the file through; empty, SQLite's default.
