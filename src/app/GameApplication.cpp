@@ -38,13 +38,11 @@ void RequestStop(int) {
     stopRequested = true;
 }
 
-// Moves a save that is not a preference database aside, onto a name of its own, so whatever it
-// holds is kept while the game starts a new one.
+// Moves a save that is not a preference database aside, onto a name of its own and with its
+// write-ahead log, so whatever it holds is kept while the game starts a new one.
 std::filesystem::path KeepDamagedSave(const std::filesystem::path& savePath,
                                       std::int64_t utcNowTicks) {
-    const auto backup = SaveFiles::CreateCopy(savePath, SaveFiles::Copy::Damaged, utcNowTicks);
-    std::filesystem::rename(savePath, backup);
-    return backup;
+    return SaveFiles::MoveAside(savePath, SaveFiles::Copy::Damaged, utcNowTicks);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/World.h"
+#include "engine/prefs/PreferenceStoreError.h"
 #include "persistence/SaveText.h"
 
 namespace tankyard {
@@ -13,6 +14,18 @@ namespace tankyard {
 namespace {
 
 constexpr std::string_view PREFIX = "SaveData :: ";
+
+SaveData::Problem ProblemOf(const engine::PreferenceStoreError& failure) {
+    switch (failure.GetCause()) {
+        case engine::PreferenceStoreError::Cause::DiskFull:
+            return SaveData::Problem::DiskFull;
+        case engine::PreferenceStoreError::Cause::ReadOnly:
+            return SaveData::Problem::ReadOnly;
+        case engine::PreferenceStoreError::Cause::Other:
+            break;
+    }
+    return SaveData::Problem::Other;
+}
 
 }  // namespace
 
@@ -115,7 +128,32 @@ void SaveData::Save() {
     for (const auto& [key, value] : values_) {
         store_.Set(key, value);
     }
-    store_.Flush();
+    Flush();
+}
+
+void SaveData::Flush() {
+    try {
+        store_.Flush();
+        SetProblem(Problem::None, {});
+    } catch (const engine::PreferenceStoreError& failure) {
+        SetProblem(ProblemOf(failure), failure.what());
+    }
+}
+
+// Only a change is logged: a disk stays full for many frames, and one line tells it all.
+void SaveData::SetProblem(Problem problem, std::string_view detail) {
+    if (problem == problem_) {
+        return;
+    }
+    problem_ = problem;
+    engine::Log& log = GetWorld().GetLog();
+    if (problem == Problem::None) {
+        log.Info(std::string(PREFIX) + "Progress is saved again.");
+    } else {
+        log.Error(std::string(PREFIX) + "Progress can't be saved: " + std::string(detail) +
+                  "; it is kept and saving is tried again every frame.");
+    }
+    SaveProblemChanged.Raise(problem);
 }
 
 bool SaveData::BuildValues() {

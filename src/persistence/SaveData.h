@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/SaveBackup.h"
 #include "persistence/SaveKey.h"
@@ -23,8 +24,15 @@ namespace tankyard {
 // A value that does not read, or reads but lies outside its range, is a damaged save: the load
 // stops there, the save is copied to the backup, then every key is deleted. The values loaded
 // before the failure stay and the next frame writes them as the new save.
+//
+// A frame whose flush fails (a full disk, a read-only file) loses nothing: the store keeps what
+// it could not write and every later frame tries again. The failure is logged once, as is its
+// end, and told to whoever listens to SaveProblemChanged, such as the notice that tells the player.
 class SaveData final : public engine::Component {
 public:
+    // Why the last frame's save did not reach storage.
+    enum class Problem { None, DiskFull, ReadOnly, Other };
+
     // The store, the backup and the registry must outlive the component.
     SaveData(engine::PreferenceStore& store, SaveBackup& backup, const SaveKeyRegistry& keys);
 
@@ -32,6 +40,12 @@ public:
     void TryLoadPrefs();
     // The keys in load order; throws at the first value that is damaged.
     void LoadPrefs();
+
+    [[nodiscard]] Problem LastSaveProblem() const { return problem_; }
+
+    // Raised with the new problem when it changes: when saving starts failing, when its cause
+    // changes and, with None, when saving works again.
+    engine::Event<Problem> SaveProblemChanged;
 
 protected:
     void Awake() override;
@@ -49,6 +63,8 @@ private:
     // Reads one entry; true when its step ends with it.
     bool LoadKey(const BoundKey& bound);
     void Save();
+    void Flush();
+    void SetProblem(Problem problem, std::string_view detail);
     // Every value of this frame in write order; false when the frame must write nothing.
     bool BuildValues();
     void KeepBackup();
@@ -65,6 +81,7 @@ private:
     std::vector<std::pair<std::string_view, std::string>> values_;
     // The texts of the key being built, kept to spare an allocation per key and frame.
     std::vector<std::string> texts_;
+    Problem problem_ = Problem::None;
 };
 
 }  // namespace tankyard

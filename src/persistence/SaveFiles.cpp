@@ -72,4 +72,23 @@ std::filesystem::path SaveFiles::CreateCopy(const std::filesystem::path& save, C
     }
 }
 
+// The log moves first: should the process stop in between, the save is still in its place and
+// is moved aside again at the next start, while the log waits beside the first copy. The other
+// way round, the log would be left alone beside a new save, which deletes it.
+std::filesystem::path SaveFiles::MoveAside(const std::filesystem::path& save, Copy copy,
+                                           std::int64_t utcTicks) {
+    const std::filesystem::path moved = CreateCopy(save, copy, utcTicks);
+    if (std::filesystem::exists(LogOf(save))) {
+        std::filesystem::rename(LogOf(save), LogOf(moved));
+    }
+    std::filesystem::rename(save, moved);
+    return moved;
+}
+
+std::filesystem::path SaveFiles::LogOf(const std::filesystem::path& file) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    return log;
+}
+
 }  // namespace tankyard

@@ -30,6 +30,16 @@ public:
     // std::system_error when the file cannot be created.
     [[nodiscard]] static std::filesystem::path CreateCopy(const std::filesystem::path& save,
                                                           Copy copy, std::int64_t utcTicks);
+
+    // Moves the save onto a new copy's name from CreateCopy and returns that name. Its
+    // write-ahead log goes with it, renamed after the copy ("<copy>-wal"): the newest commits may
+    // still be there, and left behind, the log would be deleted by SQLite when a new save opens
+    // in the old one's place. Throws std::system_error when a file cannot be moved.
+    [[nodiscard]] static std::filesystem::path MoveAside(const std::filesystem::path& save,
+                                                         Copy copy, std::int64_t utcTicks);
+
+    // "<file>-wal", the write-ahead log SQLite keeps beside a database file.
+    [[nodiscard]] static std::filesystem::path LogOf(const std::filesystem::path& file);
 };
 
 }  // namespace tankyard

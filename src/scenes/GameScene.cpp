@@ -19,6 +19,7 @@
 #include "ui/hub/ShopPanelBuilder.h"
 #include "ui/offline/OfflineBuilder.h"
 #include "ui/prestige/PrestigeBuilder.h"
+#include "ui/savestatus/SaveStatusBuilder.h"
 #include "ui/settings/SettingsBuilder.h"
 #include "ui/timewarp/TimeWarpBuilder.h"
 #include "ui/tutorial/TutorialBuilder.h"
@@ -91,6 +92,7 @@ void Build(engine::Scene& scene, GameScene::Services services) {
                                               &vehicleSelect.openButton}});
     vehicleSelect.window.SetTutorial(&tutorial);
     vehicleSelect.window.Listen(prestige.prestige.Prestiged, &UIVehicleSelect::ShowAnOpenVehicle);
+    BuildSaveStatus(canvas);
     EffectsBuilder::Build(scene);
 }
 

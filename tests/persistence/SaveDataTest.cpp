@@ -13,6 +13,7 @@
 #include "engine/HeadlessWorld.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "persistence/FailingStore.h"
 #include "persistence/FileSaveBackup.h"
 #include "persistence/MemorySaveBackup.h"
 #include "persistence/SaveSamples.h"
@@ -425,6 +426,44 @@ TEST(SaveData, StageListsLeaveOutPartsAfterTheLastBuiltOne) {
         EXPECT_EQ(stages, c.stageList);
         EXPECT_EQ(upgrades, c.upgradeList);
     }
+}
+
+// A flush that fails used to escape the frame as an exception, logged anew in every frame, and
+// nothing told the player. Now the save tries again every frame, keeps what it could not write,
+// logs the failure and its end once each and tells its listeners every change of cause.
+TEST(SaveData, AFailingSaveIsTriedEveryFrameAndLosesNothing) {
+    using Cause = testing::FailingStore::Cause;
+    using Problem = SaveData::Problem;
+    ExpectErrorLog("SaveData :: Progress can't be saved: ");
+    testing::FailingStore store;
+    MemorySaveBackup backup;
+    SaveWorld world(store, backup);
+    SaveData& save = *world.headless.FindObjectOfType<SaveData>();
+    std::vector<Problem> told;
+    const auto subscription = save.SaveProblemChanged.Subscribe(
+            [&told](Problem problem) { told.push_back(problem); });
+
+    store.failure = Cause::DiskFull;
+    world.money->SetUserMoney(777);
+    const std::size_t flushesBefore = store.flushes;
+    world.Step(3);
+    EXPECT_EQ(store.flushes, flushesBefore + 3) << "every frame tries again";
+    EXPECT_EQ(save.LastSaveProblem(), Problem::DiskFull);
+    store.failure = Cause::ReadOnly;
+    world.Step(2);
+    store.failure.reset();
+    world.money->SetUserMoney(778);
+    world.Step();
+
+    EXPECT_EQ(told, (std::vector{Problem::DiskFull, Problem::ReadOnly, Problem::None}));
+    EXPECT_EQ(save.LastSaveProblem(), Problem::None);
+    EXPECT_EQ(store.store.FlushedValues().at("MONEY"), "778");
+    const auto& lines = world.headless.GetLogSink().Entries();
+    const auto failures = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+        return line.level == engine::LogLevel::Error;
+    });
+    EXPECT_EQ(failures, 2) << "one line for the full disk, one for the read-only file";
+    EXPECT_TRUE(Logged(world, engine::LogLevel::Info, "SaveData :: Progress is saved again."));
 }
 
 }  // namespace

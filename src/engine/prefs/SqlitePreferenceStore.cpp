@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace tankyard::engine {
@@ -31,6 +32,32 @@ bool MeansDamagedFile(int code) {
             return true;
         default:
             return false;
+    }
+}
+
+// SQLite reports a full disk as such only when the system says ENOSPC; a write refused for a
+// quota or a read-only disk is a plain I/O error, told apart by the system's error number.
+PreferenceStoreError::Cause CauseOf(int code, int systemError) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return PreferenceStoreError::Cause::DiskFull;
+        case SQLITE_READONLY:
+            return PreferenceStoreError::Cause::ReadOnly;
+        case SQLITE_IOERR:
+            break;
+        default:
+            return PreferenceStoreError::Cause::Other;
+    }
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return PreferenceStoreError::Cause::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return PreferenceStoreError::Cause::ReadOnly;
+        default:
+            return PreferenceStoreError::Cause::Other;
     }
 }
 
@@ -59,8 +86,8 @@ void SqlitePreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement
     sqlite3_finalize(statement);
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file)
-    : file_(std::move(file)), lock_(LockFileFor(file_)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, std::string vfs)
+    : file_(std::move(file)), vfs_(std::move(vfs)), lock_(LockFileFor(file_)) {
     if (lock_.LastOutcome() == ExclusiveFileLock::Outcome::HeldElsewhere) {
         throw PreferenceStoreError(PreferenceStoreError::Reason::InUse,
                                    Describe(file_, PreferenceStoreError::Reason::InUse) +
@@ -113,18 +140,38 @@ void SqlitePreferenceStore::Flush() {
     if (!deleteAllPending_ && changedKeys_.empty()) {
         return;
     }
+    try {
+        WriteTransaction();
+    } catch (const PreferenceStoreError& failure) {
+        if (failure.GetCause() != PreferenceStoreError::Cause::DiskFull) {
+            throw;
+        }
+        TruncateWriteAheadLog();
+        WriteTransaction();
+    }
+    keysWrittenByLastFlush_ = changedKeys_.size();
+    changedKeys_.clear();
+    deleteAllPending_ = false;
+}
+
+void SqlitePreferenceStore::WriteTransaction() {
     Execute(begin_);
     try {
         WriteChanges();
         Execute(commit_);
     } catch (...) {
+        // A failed commit may have rolled back already; then this one fails harmlessly.
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
         throw;
     }
-    keysWrittenByLastFlush_ = changedKeys_.size();
-    changedKeys_.clear();
-    deleteAllPending_ = false;
+}
+
+// Folding the whole log into the file and truncating it frees what the log held, usually enough
+// for one more flush. Its result is not checked: when it fails, so does the flush it makes room
+// for, and that failure is the one worth reporting.
+void SqlitePreferenceStore::TruncateWriteAheadLog() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void SqlitePreferenceStore::WriteChanges() {
@@ -146,7 +193,8 @@ void SqlitePreferenceStore::WriteChanges() {
 // file is reported exactly as it was found.
 void SqlitePreferenceStore::Open() {
     CreateFileIfAbsent();
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE,
+                        vfs_.empty() ? nullptr : vfs_.c_str()) != SQLITE_OK) {
         Fail("cannot open the file");
     }
     HoldFileForThisConnection();
@@ -156,6 +204,7 @@ void SqlitePreferenceStore::Open() {
         PrepareWriteStatements();
     }
     EnableWriteAheadLog();
+    KeepWriteAheadLogSmall();
     if (!hasTable) {
         Statement create = Prepare(CREATE_TABLE_SQL);
         Execute(create);
@@ -257,6 +306,17 @@ void SqlitePreferenceStore::EnableWriteAheadLog() {
     Execute(synchronous);
 }
 
+// By default the log grows to a thousand pages before it is folded into the file and then keeps
+// that size: some 4 MB beside a save of a few pages, which a nearly full disk does not have.
+void SqlitePreferenceStore::KeepWriteAheadLogSmall() {
+    Statement checkpoint =
+            Prepare("PRAGMA wal_autocheckpoint = " + std::to_string(WAL_CHECKPOINT_PAGES));
+    Execute(checkpoint);
+    Statement sizeLimit =
+            Prepare("PRAGMA journal_size_limit = " + std::to_string(WAL_SIZE_LIMIT_BYTES));
+    Execute(sizeLimit);
+}
+
 void SqlitePreferenceStore::PrepareWriteStatements() {
     begin_ = Prepare("BEGIN IMMEDIATE");
     commit_ = Prepare("COMMIT");
@@ -265,13 +325,18 @@ void SqlitePreferenceStore::PrepareWriteStatements() {
     deleteAll_ = Prepare("DELETE FROM prefs");
 }
 
+// SQLite keeps the system's error number of a failed commit nowhere, so it is read from errno
+// as SQLite's own file system reports it, cleared first so that an older error is not taken for
+// this one.
 void SqlitePreferenceStore::Execute(Statement& statement) {
+    errno = 0;
     const int step = sqlite3_step(statement.get());
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
+        const int systemError = errno;
         const std::string what = "cannot run \"" + std::string(sqlite3_sql(statement.get())) + "\"";
         const std::string detail = sqlite3_errmsg(db_);
         sqlite3_reset(statement.get());
-        Throw(what, step, detail);
+        Throw(what, step, detail, systemError);
     }
     sqlite3_reset(statement.get());
 }
@@ -287,16 +352,18 @@ SqlitePreferenceStore::Statement SqlitePreferenceStore::Prepare(std::string_view
 
 void SqlitePreferenceStore::Fail(std::string_view what) const {
     if (db_ == nullptr) {
-        Throw(what, SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM));
+        Throw(what, SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM), 0);
     }
-    Throw(what, sqlite3_errcode(db_), sqlite3_errmsg(db_));
+    Throw(what, sqlite3_errcode(db_), sqlite3_errmsg(db_), sqlite3_system_errno(db_));
 }
 
-void SqlitePreferenceStore::Throw(std::string_view what, int code, std::string_view detail) const {
+void SqlitePreferenceStore::Throw(std::string_view what, int code, std::string_view detail,
+                                  int systemError) const {
     const auto reason = MeansDamagedFile(code) ? PreferenceStoreError::Reason::Damaged
                                                : PreferenceStoreError::Reason::Unavailable;
-    throw PreferenceStoreError(reason, Describe(file_, reason) + ": " + std::string(what) + ": " +
-                                               std::string(detail));
+    throw PreferenceStoreError(
+            reason, Describe(file_, reason) + ": " + std::string(what) + ": " + std::string(detail),
+            CauseOf(code, systemError));
 }
 
 void SqlitePreferenceStore::Close() {

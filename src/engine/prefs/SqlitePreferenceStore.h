@@ -30,11 +30,19 @@ namespace tankyard::engine {
 // Opening throws PreferenceStoreError: Damaged when the file is not a preference database (the
 // file is left untouched so that the caller can keep it as a backup), InUse when another store
 // holds the lock, Unavailable when the file cannot be opened at all. A failed Flush() throws
-// Unavailable and keeps its changes for the next flush. Changes not flushed when the store is
-// destroyed are discarded.
+// Unavailable, with the cause when it is a full disk or a read-only file, and keeps its changes
+// for the next flush. Changes not flushed when the store is destroyed are discarded.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
-    explicit SqlitePreferenceStore(std::filesystem::path file);
+    // Folding the log in costs two syncs of the disk, so it should not come every frame: 100
+    // pages of SQLite's 4 KB hold a few dozen frames of the game's save.
+    static constexpr int WAL_CHECKPOINT_PAGES = 100;
+    // As large as the log grows between two foldings, so that it keeps the room it has taken
+    // instead of giving it up and asking for it again.
+    static constexpr int WAL_SIZE_LIMIT_BYTES = WAL_CHECKPOINT_PAGES * 4096;
+
+    // `vfs` names the SQLite file system to open the file through; empty, SQLite's default.
+    explicit SqlitePreferenceStore(std::filesystem::path file, std::string vfs = {});
     ~SqlitePreferenceStore() override;
 
     [[nodiscard]] std::string Get(std::string_view key) const override;
@@ -63,15 +71,21 @@ private:
     [[nodiscard]] bool HasPreferenceTable();
     void LoadValues();
     void EnableWriteAheadLog();
+    void KeepWriteAheadLogSmall();
     void PrepareWriteStatements();
+    void WriteTransaction();
     void WriteChanges();
+    void TruncateWriteAheadLog();
     void Execute(Statement& statement);
     [[nodiscard]] Statement Prepare(std::string_view sql) const;
     [[noreturn]] void Fail(std::string_view what) const;
-    [[noreturn]] void Throw(std::string_view what, int code, std::string_view detail) const;
+    // `systemError` is the system's error number behind the SQLite result `code`, or 0.
+    [[noreturn]] void Throw(std::string_view what, int code, std::string_view detail,
+                            int systemError) const;
     void Close();
 
     std::filesystem::path file_;
+    std::string vfs_;
     ExclusiveFileLock lock_;
     sqlite3* db_ = nullptr;
     Statement begin_;
