@@ -215,6 +215,23 @@ TEST(SaveData, DamagedSaveIsBackedUpAndReplacedByWhatLoadedBeforeTheDamage) {
     }
 }
 
+TEST(SaveData, DamagedValueOfMegabytesIsQuotedInTheLogByItsStart) {
+    Values save = GoodSave();
+    save["MONEY"] = std::string(10 * 1024 * 1024, 'x');
+    engine::MemoryPreferenceStore store;
+    Fill(store, save);
+    MemorySaveBackup backup;
+    ExpectErrorLog(CORRUPTED);
+    SaveWorld world(store, backup);
+    for (const engine::LogEntry& entry : world.headless.GetLogSink().Entries()) {
+        EXPECT_LT(entry.message.size(), 300u) << entry.message.substr(0, 300);
+    }
+    EXPECT_TRUE(Logged(world, engine::LogLevel::Error,
+                       "Could not parse " + std::string(40, 'x') +
+                               "… (10485760 characters) into number: an amount's text has at "
+                               "most 4096 characters. at SaveData::LoadPrefs reading MONEY"));
+}
+
 TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
