@@ -219,14 +219,13 @@ void RegisterPrestige(SaveKeyRegistry& keys) {
     });
 }
 
-// A malformed boost entry, an older layout read as far as it goes, ends the whole boost step
-// silently: the inventory counts and the free boost times after it keep their start values.
+// A malformed boost entry ends only the boost list, with a warning: the inventory counts and the
+// free boost times after it still load, so boosts bought with crystals survive it.
 void RegisterBoosts(SaveKeyRegistry& keys) {
     keys.Add(OwnedSaveKey<ProductionBoostController, PartialRead<BoostListText::Entries>>{
             .name = std::string(EconomySaveKeys::ACTIVE_BOOSTS),
             .load = {8, 1},
             .write = 8,
-            .ends = StepEnd::WhenCutShort,
             .owner = OwnerRule::Required,
             .read = ReadActiveBoosts,
             .apply = ApplyActiveBoosts,
