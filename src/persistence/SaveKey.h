@@ -74,7 +74,9 @@ struct ReadOutcome {
 };
 
 // A value that its reader may have read only in part: a list read up to its first malformed
-// entry. Readers of values that are always read whole return the plain value instead.
+// entry. The load applies what was read and logs a warning naming the key and the entry; the
+// import check refuses it. Readers of values that are always read whole return the plain value
+// instead.
 template <typename T>
 struct PartialRead {
     T value;

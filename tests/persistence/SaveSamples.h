@@ -136,6 +136,7 @@ inline const Damage DAMAGES[] = {
         {"PRESTIGE_COUNT", "300", "PRESTIGE_COUNT"},
         {"PRESTIGE_COUNT", "-1", "PRESTIGE_COUNT"},
         {"CLICKER", "1.5Q", "CLICKER"},
+        {"CLICKER", "1000ZZ", "CLICKER"},
         {"CLICKER", "99", "CLICKER"},
         {"CLICKER", "-100", "CLICKER"},
         {"OPEN_VEHICLES", "1;0", "OPEN_VEHICLES"},
