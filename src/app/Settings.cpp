@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentTransport.h"
+#include "numbers/QuotedValue.h"
 
 namespace tankyard {
 namespace {
@@ -23,7 +24,8 @@ using Json = nlohmann::json;
 
 // One settings key: its name in the file, how to read it into Values (returning what was
 // expected when the value does not fit) and how to write it back. Values that fail a check are
-// never echoed in messages, so a mistyped secret cannot end up in a log.
+// never echoed in messages, so a mistyped secret cannot end up in a log; an unknown key is, by
+// its start only when it is long.
 struct Rule {
     std::string key;
     std::function<std::optional<std::string>(const Json&, Settings::Values&)> read;
@@ -237,7 +239,8 @@ Settings::LoadResult Settings::Parse(const std::string& text, const std::string&
     for (const auto& [key, value] : document.items()) {
         const Rule* rule = FindRule(key);
         if (rule == nullptr) {
-            result.problems.push_back(Message(source, "unknown key \"" + key + "\" ignored"));
+            result.problems.push_back(
+                    Message(source, "unknown key \"" + QuotedValue(key) + "\" ignored"));
             continue;
         }
         if (auto expected = rule->read(value, values)) {

@@ -102,7 +102,7 @@ PartialRead<BoostListText::Entries> BoostListText::Read(std::string_view text,
     for (const std::string_view entryText : SaveText::Split(text, ';')) {
         std::optional<Entry> entry = ReadEntry(entryText, inventory);
         if (!entry.has_value()) {
-            result.end = ReadEnd::CutShort;
+            result.outcome = {ReadEnd::CutShort, result.value.size() + 1};
             return result;
         }
         result.value.push_back(*entry);

@@ -13,6 +13,7 @@
 #include "economy/PrestigeManager.h"
 #include "economy/ProductionBoostController.h"
 #include "numbers/BigNumber.h"
+#include "numbers/QuotedValue.h"
 #include "persistence/SaveKeyRegistry.h"
 #include "persistence/SaveText.h"
 
@@ -29,7 +30,7 @@ Service* FindService(const engine::World& world) {
 }
 
 BigNumber ReadMoney(std::string_view text) {
-    BigNumber money = BigNumber::Parse(text);
+    BigNumber money = SaveText::ParseAmount(text);
     SaveText::CheckRange(money >= BigNumber(0), text, "cash is never negative");
     return money;
 }
@@ -37,7 +38,7 @@ BigNumber ReadMoney(std::string_view text) {
 // A new game taps for 100 and the clicker table only raises that, so anything less, and above
 // all a negative amount that a tap would take, is no save's.
 BigNumber ReadClicker(std::string_view text) {
-    BigNumber clicker(text);
+    BigNumber clicker = SaveText::ParseSuffixedAmount(text);
     SaveText::CheckRange(clicker >= BigNumber(MoneyController::START_CLICKER_PRODUCTION), text,
                          "the clicker production is at least the new game's 100");
     return clicker;
@@ -53,7 +54,7 @@ InventoryCounts ReadAvailableBoosts(std::string_view text) {
     for (const std::string_view entry : SaveText::Split(text, ';')) {
         const std::vector<std::string_view> parts = SaveText::Split(entry, ':');
         if (parts.size() < 2) {
-            throw std::invalid_argument("The inventory entry " + std::string(entry) +
+            throw std::invalid_argument("The inventory entry " + QuotedValue(entry) +
                                         " has no count.");
         }
         const unsigned id = SaveText::ParseUnsigned(parts[0]);
@@ -218,14 +219,13 @@ void RegisterPrestige(SaveKeyRegistry& keys) {
     });
 }
 
-// A malformed boost entry, an older layout read as far as it goes, ends the whole boost step
-// silently: the inventory counts and the free boost times after it keep their start values.
+// A malformed boost entry ends only the boost list, with a warning: the inventory counts and the
+// free boost times after it still load, so boosts bought with crystals survive it.
 void RegisterBoosts(SaveKeyRegistry& keys) {
     keys.Add(OwnedSaveKey<ProductionBoostController, PartialRead<BoostListText::Entries>>{
             .name = std::string(EconomySaveKeys::ACTIVE_BOOSTS),
             .load = {8, 1},
             .write = 8,
-            .ends = StepEnd::WhenCutShort,
             .owner = OwnerRule::Required,
             .read = ReadActiveBoosts,
             .apply = ApplyActiveBoosts,

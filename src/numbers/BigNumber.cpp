@@ -187,6 +187,10 @@ std::string BigNumber::ToString() const {
 }
 
 BigNumber BigNumber::Parse(std::string_view text) {
+    if (text.size() > MAX_TEXT_LENGTH) {
+        throw FormatError(text, "an amount's text has at most " + std::to_string(MAX_TEXT_LENGTH) +
+                                        " characters");
+    }
     const std::size_t point = text.find('.');
     const std::string_view integerPiece = text.substr(0, point);
     BigInteger stored;

@@ -58,8 +58,15 @@ public:
     BigNumber(double value);
 
     // The plain text form or the display form with a magnitude suffix ("15M", "1.5T"), as read by
-    // MathUtils::DePrefixBigNumber. Throws FormatError for unreadable text.
+    // MathUtils::DePrefixBigNumber. Throws FormatError for unreadable text and for an amount
+    // longer than MAX_TEXT_LENGTH in front of its suffix.
     explicit BigNumber(std::string_view text);
+
+    // The longest text Parse reads: about twice the 2064 characters of the plain form, with all 19
+    // fractional digits, of the largest amount the display shows (MathUtils::DISPLAY_LIMIT). A
+    // longer text is refused before any big-number work, so a damaged value of megabytes costs
+    // nothing.
+    static constexpr std::size_t MAX_TEXT_LENGTH = 4096;
 
     static const Decimal& DECIMAL_PRECISION();
     static const BigInteger& PRECISION();
@@ -89,7 +96,7 @@ public:
     // amount of magnitude below 0.01 is "0".
     std::string ToString() const;
     // The plain text form: an integer, optionally "." and fractional digits (beyond the 19th
-    // dropped). Throws FormatError for unreadable text.
+    // dropped). Throws FormatError for unreadable text and for text longer than MAX_TEXT_LENGTH.
     static BigNumber Parse(std::string_view text);
 
     bool Equals(const BigNumber& other) const { return value == other.value; }

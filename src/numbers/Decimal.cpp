@@ -333,6 +333,10 @@ Decimal Decimal::FromParts(std::uint64_t coefficientLow, std::uint32_t coefficie
 }
 
 Decimal Decimal::Parse(std::string_view text) {
+    if (text.size() > MAX_TEXT_LENGTH) {
+        throw FormatError(text, "a decimal's text has at most " + std::to_string(MAX_TEXT_LENGTH) +
+                                        " characters");
+    }
     std::string_view rest = TrimBlanks(text);
     bool negative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -20,6 +21,10 @@ namespace tankyard {
 class Decimal {
 public:
     static constexpr int MAX_SCALE = 28;
+    // The longest text Parse reads, many times the 31 characters of the longest text a Decimal
+    // writes ("-0.0000000000000000000000000001"): a longer one is refused before any of its
+    // digits are read, so a damaged value of megabytes costs nothing.
+    static constexpr std::size_t MAX_TEXT_LENGTH = 256;
 
     enum class Sign : bool { Positive, Negative };
 
@@ -40,8 +45,8 @@ public:
 
     // The invariant plain form: optional blanks, an optional "+" or "-", digits with an optional
     // "." (at least one digit in all), optional blanks. Digits beyond the 96-bit coefficient or
-    // scale 28 are rounded half to even. Throws FormatError for other text and std::overflow_error
-    // for a magnitude beyond the range.
+    // scale 28 are rounded half to even. Throws FormatError for other text and for text longer
+    // than MAX_TEXT_LENGTH, and std::overflow_error for a magnitude beyond the range.
     static Decimal Parse(std::string_view text);
 
     // The value rounded to 15 (double) or 7 (float) significant digits, trailing zeros dropped:

@@ -138,6 +138,11 @@ const std::array<std::string, MathUtils::PREFIX_COUNT>& MathUtils::PREFIXES() {
     return prefixes;
 }
 
+const BigNumber& MathUtils::DISPLAY_LIMIT() {
+    static const BigNumber limit(PowerOfThousand(PREFIX_COUNT + 1));
+    return limit;
+}
+
 std::string MathUtils::PrefixBigNumber(const BigNumber& number) {
     const int sign = sgn(number.Value());
     if (sign == 0) {

@@ -23,6 +23,10 @@ public:
     // The magnitude suffixes K, M, B, T, then AA, AB, ... ZZ; entry i stands for 1000^(i+1).
     static const std::array<std::string, PREFIX_COUNT>& PREFIXES();
 
+    // The smallest amount that the display form cannot show with at most three digits in front of
+    // the last suffix ("1000ZZ"): 1000^(PREFIX_COUNT + 1), which is 10^2043, far beyond any play.
+    static const BigNumber& DISPLAY_LIMIT();
+
     // The display form of a non-negative amount: the amount over the suffix's factor, truncated to
     // at most two decimals, followed by the suffix ("1.23K", "0.99K" for 999, "965"). The suffix
     // is chosen from the base-1000 logarithm rounded to two decimals. A negative amount shows as
@@ -30,7 +34,7 @@ public:
     static std::string PrefixBigNumber(const BigNumber& number);
 
     // Reads the plain text form or the display form: "15M" is 15000000, "2AT" is 2 * 10^72.
-    // Throws FormatError for unreadable text.
+    // Throws FormatError for unreadable text, as BigNumber::Parse does.
     static BigNumber DePrefixBigNumber(std::string_view number);
 
     // Whole hours (days count as 24 hours), minutes and seconds, zero parts left out:

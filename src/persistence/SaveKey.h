@@ -33,8 +33,8 @@ enum class StepEnd {
     // A save without the key keeps the start values of the whole rest of the step: what follows
     // belongs with it.
     WhenAbsent,
-    // When the value was read only up to a malformed entry (an older layout, read as far as it
-    // goes): what was read is applied, the rest of the step is skipped, and nothing is logged.
+    // When the value was read only up to a malformed entry: what was read is applied and the
+    // rest of the step is skipped.
     WhenCutShort,
 };
 
@@ -59,12 +59,28 @@ enum class OwnerRule {
 // read or reads but lies outside its range, with the reason as the message.
 enum class ReadEnd { Whole, CutShort };
 
-// A value that its reader may have read only in part; readers of values that are always read
-// whole return the plain value instead.
+// What reading a key's texts came to, the value aside.
+struct ReadOutcome {
+    ReadEnd end = ReadEnd::Whole;
+    // With ReadEnd::CutShort, the position from 1 of the malformed entry.
+    std::size_t malformedEntry = 0;
+
+    // For a value cut short: "entry 2 is malformed; loading drops it and the entries after it",
+    // the words of both the load's warning and the import's problem.
+    [[nodiscard]] std::string CutShortReason() const {
+        return "entry " + std::to_string(malformedEntry) +
+               " is malformed; loading drops it and the entries after it";
+    }
+};
+
+// A value that its reader may have read only in part: a list read up to its first malformed
+// entry. The load applies what was read and logs a warning naming the key and the entry; the
+// import check refuses it. Readers of values that are always read whole return the plain value
+// instead.
 template <typename T>
 struct PartialRead {
     T value;
-    ReadEnd end = ReadEnd::Whole;
+    ReadOutcome outcome;
 };
 
 // One saved key, or several keys that are read and written together (a vehicle's stage list with
@@ -93,7 +109,7 @@ struct SaveKey {
     OwnerRule owner = OwnerRule::Optional;
     // The reader without an owner, which is the check of an import: the very function the load
     // uses, so that the two cannot disagree.
-    std::function<ReadEnd(std::span<const std::string> texts)> read;
+    std::function<ReadOutcome(std::span<const std::string> texts)> read;
     // Finds the owner; none when it is not in the world. May throw std::logic_error naming the
     // fix for an owner that a correctly built world always has.
     std::function<std::unique_ptr<Binding>(const engine::World& world)> bind;
@@ -142,12 +158,12 @@ struct OwnedSaveKey {
 namespace save_key_detail {
 
 template <typename T>
-ReadEnd EndOf(const T&) {
-    return ReadEnd::Whole;
+ReadOutcome OutcomeOf(const T&) {
+    return {};
 }
 template <typename T>
-ReadEnd EndOf(const PartialRead<T>& value) {
-    return value.end;
+ReadOutcome OutcomeOf(const PartialRead<T>& value) {
+    return value.outcome;
 }
 
 template <std::size_t N>
@@ -167,10 +183,16 @@ public:
 
     [[nodiscard]] bool OwnerAlive() const override { return owner_.IsAlive(); }
 
+    // A value cut short loses the entries from the malformed one on, which the log tells.
     ReadEnd Load(std::span<const std::string> texts) override {
         const Value value = key_->read(Views<N>(texts));
         key_->apply(*owner_, value);
-        return EndOf(value);
+        const ReadOutcome outcome = OutcomeOf(value);
+        if (outcome.end == ReadEnd::CutShort) {
+            owner_->GetWorld().GetLog().Warning("SaveData :: " + key_->names.front() + ": " +
+                                                outcome.CutShortReason() + ".");
+        }
+        return outcome.end;
     }
 
     bool Build(std::vector<std::string>& texts) const override {
@@ -203,7 +225,8 @@ SaveKey MakeSaveKey(OwnedSaveKeys<Owner, Value, N> owned) {
             .owner = key->owner,
             .read =
                     [key](std::span<const std::string> texts) {
-                        return save_key_detail::EndOf(key->read(save_key_detail::Views<N>(texts)));
+                        return save_key_detail::OutcomeOf(
+                                key->read(save_key_detail::Views<N>(texts)));
                     },
             .bind = [key](const engine::World& world) -> std::unique_ptr<SaveKey::Binding> {
                 Owner* owner = key->find(world);

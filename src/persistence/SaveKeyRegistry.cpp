@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "persistence/SaveText.h"
@@ -80,17 +81,29 @@ std::vector<std::string> SaveKeyRegistry::MissingNames(const Values& save) const
     return missing;
 }
 
+// The keys are walked as the loader walks them, by step, so that a value the loader never reads
+// (the maximum offline time of a save without the multiplier) is never a problem either.
 std::vector<SaveKeyRegistry::Problem> SaveKeyRegistry::ReadProblems(const Values& save) const {
     std::vector<Problem> problems;
-    for (const SaveKey* key : InWriteOrder()) {
+    std::optional<int> endedStep;
+    for (const SaveKey* key : InLoadOrder()) {
+        if (endedStep == key->load.step) {
+            continue;
+        }
         const std::vector<std::string> texts = TextsOf(*key, save);
         if (SaveText::IsBlank(texts.front())) {
+            if (key->ends == StepEnd::WhenAbsent) {
+                endedStep = key->load.step;
+            }
             continue;
         }
         try {
-            if (key->read(texts) == ReadEnd::CutShort) {
-                problems.push_back({key->names.front(),
-                                    "a malformed entry would drop it and every entry after it."});
+            const ReadOutcome outcome = key->read(texts);
+            if (outcome.end == ReadEnd::CutShort) {
+                problems.push_back({key->names.front(), outcome.CutShortReason() + "."});
+                if (key->ends == StepEnd::WhenCutShort) {
+                    endedStep = key->load.step;
+                }
             }
         } catch (const std::exception& error) {
             problems.push_back({key->names.front(), error.what()});

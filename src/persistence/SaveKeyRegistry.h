@@ -65,9 +65,10 @@ public:
     [[nodiscard]] bool Knows(std::string_view name) const;
 
     // The checks of a whole save, as an import makes them: the names written in every frame
-    // that the save lacks, in write order, and the values that would not load as a good save
-    // does. A value is checked as the loader reads it, so a blank one is passed over; a value
-    // read only in part is a problem too, since loading it would silently drop what follows.
+    // that the save lacks, in write order, and, in load order, the values that would not load as
+    // a good save does. A value is checked as the loader reads it, step by step: a blank one is
+    // passed over, and so is one that the loader skips with its step. A value read only in part
+    // is a problem too, since loading it would drop the entries from the malformed one on.
     [[nodiscard]] std::vector<std::string> MissingNames(const Values& save) const;
     [[nodiscard]] std::vector<Problem> ReadProblems(const Values& save) const;
 

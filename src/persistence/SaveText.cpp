@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "numbers/FormatError.h"
+#include "numbers/MathUtils.h"
+#include "numbers/QuotedValue.h"
 
 namespace tankyard {
 
@@ -37,7 +39,7 @@ T ParseInteger(std::string_view text, std::string_view kind) {
     T value{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
-        throw std::out_of_range(std::string(text) + " is out of range for " + std::string(kind) +
+        throw std::out_of_range(QuotedValue(text) + " is out of range for " + std::string(kind) +
                                 ".");
     }
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
@@ -81,7 +83,7 @@ unsigned SaveText::ParseUnsigned(std::string_view text) {
 std::uint8_t SaveText::ParseByte(std::string_view text) {
     const unsigned value = ParseInteger<unsigned>(text, "a byte");
     if (value > std::numeric_limits<std::uint8_t>::max()) {
-        throw std::out_of_range(std::string(text) + " is out of range for a byte.");
+        throw std::out_of_range(QuotedValue(text) + " is out of range for a byte.");
     }
     return static_cast<std::uint8_t>(value);
 }
@@ -101,7 +103,7 @@ bool SaveText::ParseBool(std::string_view text) {
     if (equalsIgnoringCase("False")) {
         return false;
     }
-    throw std::invalid_argument("Could not parse " + std::string(text) + " into True or False.");
+    throw std::invalid_argument("Could not parse " + QuotedValue(text) + " into True or False.");
 }
 
 Decimal SaveText::ParseDecimal(std::string_view text) {
@@ -114,6 +116,27 @@ Timestamp SaveText::ParseTime(std::string_view text) {
 
 Duration SaveText::ParseDuration(std::string_view text) {
     return Duration(ParseInt64(text));
+}
+
+namespace {
+
+BigNumber Shown(const BigNumber& amount, std::string_view text) {
+    static const std::string rule = "an amount stays below 1000" + MathUtils::PREFIXES().back() +
+                                    ", the first the display cannot show";
+    const bool shown = mpz_cmpabs(amount.Value().get_mpz_t(),
+                                  MathUtils::DISPLAY_LIMIT().Value().get_mpz_t()) < 0;
+    SaveText::CheckRange(shown, text, rule);
+    return amount;
+}
+
+}  // namespace
+
+BigNumber SaveText::ParseAmount(std::string_view text) {
+    return Shown(BigNumber::Parse(text), text);
+}
+
+BigNumber SaveText::ParseSuffixedAmount(std::string_view text) {
+    return Shown(BigNumber(text), text);
 }
 
 Decimal SaveText::ParseNonNegativeDecimal(std::string_view text) {
@@ -136,7 +159,7 @@ int SaveText::ParseCount(std::string_view text) {
 
 void SaveText::CheckRange(bool inRange, std::string_view text, std::string_view rule) {
     if (!inRange) {
-        throw std::out_of_range(std::string(text) + " is out of range: " + std::string(rule) + ".");
+        throw std::out_of_range(QuotedValue(text) + " is out of range: " + std::string(rule) + ".");
     }
 }
 

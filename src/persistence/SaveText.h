@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/BigNumber.h"
 #include "numbers/Decimal.h"
 #include "numbers/Duration.h"
 #include "numbers/Timestamp.h"
@@ -18,7 +19,8 @@ namespace tankyard {
 //
 // The readers accept blanks around a value and a leading "+", and throw FormatError for text
 // that is no number of the kind and std::out_of_range for a number beyond the kind's range or
-// outside the range a saved value of its kind can have.
+// outside the range a saved value of its kind can have. Their messages quote the text as
+// QuotedValue does, so a damaged value of megabytes makes a short log line.
 class SaveText {
 public:
     SaveText() = delete;
@@ -38,6 +40,12 @@ public:
     // A UTC stamp of the tick count; std::out_of_range for ticks outside the calendar.
     [[nodiscard]] static Timestamp ParseTime(std::string_view text);
     [[nodiscard]] static Duration ParseDuration(std::string_view text);
+    // An amount in the plain text form (BigNumber::Parse), or also in the display form with a
+    // suffix ("1.5K", BigNumber's text constructor). Either is below MathUtils::DISPLAY_LIMIT in
+    // magnitude: an amount the display cannot show is one no play reaches, and every frame that
+    // shows or adds it would pay for its length.
+    [[nodiscard]] static BigNumber ParseAmount(std::string_view text);
+    [[nodiscard]] static BigNumber ParseSuffixedAmount(std::string_view text);
     // For values that scale a payout: a negative one would take cash instead of paying it.
     [[nodiscard]] static Decimal ParseNonNegativeDecimal(std::string_view text);
     [[nodiscard]] static Duration ParseNonNegativeDuration(std::string_view text);
@@ -46,8 +54,8 @@ public:
     // Ints separated by ","; the empty text is the empty list.
     [[nodiscard]] static std::vector<int> ParseIntList(std::string_view text);
 
-    // Throws std::out_of_range "<text> is out of range: <rule>." unless inRange: for a value that
-    // reads but that no save can hold.
+    // Throws std::out_of_range "<quoted text> is out of range: <rule>." unless inRange: for a value
+    // that reads but that no save can hold.
     static void CheckRange(bool inRange, std::string_view text, std::string_view rule);
 
     // Reads without throwing: false, and value untouched, for text the reader above rejects.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/QuotedValue.h"
 #include "persistence/SaveKeyRegistry.h"
 #include "persistence/SaveText.h"
 #include "services/AudioManager.h"
@@ -20,7 +21,7 @@ struct AudioSwitches {
 AudioSwitches ReadAudioSettings(std::string_view text) {
     const std::vector<std::string_view> switches = SaveText::Split(text, ';');
     if (switches.size() < 2) {
-        throw std::invalid_argument("The audio settings " + std::string(text) +
+        throw std::invalid_argument("The audio settings " + QuotedValue(text) +
                                     " lack the sound switch.");
     }
     return {SaveText::ParseBool(switches[0]), SaveText::ParseBool(switches[1])};

@@ -126,6 +126,29 @@ TEST(BigNumberTest, UnreadableTextFailsWithTheFormatError) {
     }
 }
 
+// The largest amount a save can hold has 2043 integer digits; a text longer than the limit is
+// refused before its digits are read, with a message that quotes only its start.
+TEST(BigNumberTest, TextLongerThanTheLimitIsRefusedUnread) {
+    const std::string longestAmount = std::string(2043, '9') + "." + std::string(19, '9');
+    EXPECT_EQ(BigNumber::Parse(longestAmount).ToString(), std::string(2043, '9') + ".99");
+    EXPECT_EQ(BigNumber::Parse("1" + std::string(4095, '0')).Value(),
+              BigInteger("1" + std::string(4114, '0')))
+            << "a text of exactly the limit reads";
+    const std::string forty(40, '1');
+    for (const std::size_t length : {std::size_t{4097}, std::size_t{10485760}}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, '1');
+        try {
+            BigNumber{std::string_view(text)};
+            ADD_FAILURE() << "parsed";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.what(), "Could not parse " + forty + "… (" + std::to_string(length) +
+                                            " characters) into number: an amount's text has at "
+                                            "most 4096 characters.");
+        }
+    }
+}
+
 TEST(BigNumberTest, FormatErrorOfTheIntegerPieceCarriesTheParserErrorAsCause) {
     try {
         BigNumber::Parse("x.5");

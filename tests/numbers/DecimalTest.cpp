@@ -68,6 +68,21 @@ TEST(DecimalTest, ParseRejectsTextThatIsNotAPlainNumber) {
     EXPECT_THROW(D("-79228162514264337593543950335.5"), std::overflow_error);
 }
 
+TEST(DecimalTest, ParseRefusesTextLongerThanTheLimitUnread) {
+    EXPECT_EQ(D(("0." + std::string(254, '3')).c_str()).ToString(),
+              "0.3333333333333333333333333333")
+            << "a text of exactly the limit reads, rounded";
+    const std::string text = "0." + std::string(10485760, '3');
+    try {
+        D(text.c_str());
+        ADD_FAILURE() << "parsed";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.what(), "Could not parse 0." + std::string(38, '3') +
+                                        "… (10485762 characters) into number: a decimal's text "
+                                        "has at most 256 characters.");
+    }
+}
+
 TEST(DecimalTest, ArithmeticKeepsScaleWhereExactAndRoundsHalfToEvenWhereNot) {
     struct Case {
         const char* a;

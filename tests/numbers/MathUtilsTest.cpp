@@ -69,6 +69,13 @@ TEST(MathUtilsTest, PrefixBigNumberTruncatesTheScaledAmountToTwoDecimals) {
     }
 }
 
+TEST(MathUtilsTest, DisplayLimitIsTheFirstAmountWithFourDigitsBeforeTheLastSuffix) {
+    const BigNumber& limit = MathUtils::DISPLAY_LIMIT();
+    EXPECT_EQ(limit.Value(), BigInteger("1" + std::string(2043 + 19, '0')));
+    EXPECT_EQ(MathUtils::PrefixBigNumber(limit - BigNumber::Parse("0.01")), "999.99ZZ");
+    EXPECT_EQ(MathUtils::PrefixBigNumber(limit), "1000ZZ");
+}
+
 TEST(MathUtilsTest, DePrefixBigNumberReadsPlainAndSuffixedText) {
     struct Case {
         const char* text;

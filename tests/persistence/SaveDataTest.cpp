@@ -216,6 +216,23 @@ TEST(SaveData, DamagedSaveIsBackedUpAndReplacedByWhatLoadedBeforeTheDamage) {
     }
 }
 
+TEST(SaveData, DamagedValueOfMegabytesIsQuotedInTheLogByItsStart) {
+    Values save = GoodSave();
+    save["MONEY"] = std::string(10 * 1024 * 1024, 'x');
+    engine::MemoryPreferenceStore store;
+    Fill(store, save);
+    MemorySaveBackup backup;
+    ExpectErrorLog(CORRUPTED);
+    SaveWorld world(store, backup);
+    for (const engine::LogEntry& entry : world.headless.GetLogSink().Entries()) {
+        EXPECT_LT(entry.message.size(), 300u) << entry.message.substr(0, 300);
+    }
+    EXPECT_TRUE(Logged(world, engine::LogLevel::Error,
+                       "Could not parse " + std::string(40, 'x') +
+                               "… (10485760 characters) into number: an amount's text has at "
+                               "most 4096 characters. at SaveData::LoadPrefs reading MONEY"));
+}
+
 TEST(SaveData, DamagedSaveFileIsKeptNextToTheSave) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.sqlite3";
@@ -272,21 +289,26 @@ TEST(SaveData, SecondDamagedLoadAtTheSameClockTickKeepsACopyOfItsOwn) {
     }
 }
 
-TEST(SaveData, MalformedBoostEntryEndsTheBoostStepSilently) {
-    Values good = GoodSave();
-    good["ACTIVE_BOOSTS"] = "0,3,0,0;2,abc,0,0;3,6,0,0";
+TEST(SaveData, MalformedBoostEntryEndsOnlyTheBoostListAndIsLogged) {
+    const Values good = GoodSave();
+    Values save = good;
+    save["ACTIVE_BOOSTS"] = "0,3,0,0;2,abc,0,0;3,6,0,0";
     engine::MemoryPreferenceStore store;
-    Fill(store, good);
+    Fill(store, save);
     MemorySaveBackup backup;
     SaveWorld world(store, backup);
 
     const ProductionBoostController& boosts = *world.boosts;
     EXPECT_EQ(boosts.GetBoostMultiplier(0), Decimal(3)) << "entries before the malformed one load";
     EXPECT_EQ(boosts.Boosts().size(), 1u);
-    EXPECT_EQ(boosts.InventoryBoosts()[1].Count(), 0) << "inventory counts are skipped";
-    EXPECT_FALSE(boosts.LastFreeBoostActivationTime().has_value());
-    EXPECT_TRUE(world.offline->LastTimeInGame().has_value()) << "later steps load";
-    EXPECT_FALSE(world.audio->IsMusicOn());
+    EXPECT_TRUE(Logged(world, engine::LogLevel::Warning,
+                       "SaveData :: ACTIVE_BOOSTS: entry 2 is malformed; loading drops it and the "
+                       "entries after it."));
+    world.Step();
+    for (const char* key :
+         {"AVAILABLE_BOOSTS", "LAST_FREE_BOOST_GIVEAWAY_TIME", "LAST_FREE_BOOST_ACTIVATION_TIME"}) {
+        EXPECT_EQ(store.Get(key), good.at(key)) << key << " still loads and is written back";
+    }
     EXPECT_FALSE(Logged(world, engine::LogLevel::Error, CORRUPTED));
     EXPECT_TRUE(backup.Backups().empty());
 }

@@ -48,14 +48,26 @@ TEST(SaveKeyRegistry, RefusesEveryValueTheLoaderTakesForDamaged) {
     }
 }
 
-TEST(SaveKeyRegistry, RefusesBoostListsTheLoaderWouldDropSilently) {
-    for (const char* boosts : {"0,1,0,0;2,abc,0,0", "7,4,637000000000000000", "0,1"}) {
-        SCOPED_TRACE(boosts);
+TEST(SaveKeyRegistry, RefusesBoostListsTheLoaderWouldCutShortNamingTheEntry) {
+    struct Case {
+        const char* boosts;
+        const char* reason;
+    };
+    const Case cases[] = {
+            {"0,1,0,0;2,abc,0,0",
+             "entry 2 is malformed; loading drops it and the entries after it."},
+            {"7,4,637000000000000000",
+             "entry 1 is malformed; loading drops it and the entries after it."},
+            {"0,1", "entry 1 is malformed; loading drops it and the entries after it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boosts);
         testing::Values save = testing::GoodSave();
-        save["ACTIVE_BOOSTS"] = boosts;
+        save["ACTIVE_BOOSTS"] = c.boosts;
         const auto problems = Keys().ReadProblems(AsSave(save));
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].key, "ACTIVE_BOOSTS");
+        EXPECT_EQ(problems[0].reason, c.reason);
     }
 }
 

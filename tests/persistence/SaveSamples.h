@@ -100,8 +100,7 @@ inline const std::vector<std::string> WRITE_ORDER = {
 
 // The keys of the screens that this build does not have yet; a screen that registers its key
 // takes it off this list.
-inline const std::vector<std::string> KEYS_OF_SCREENS_TO_COME = {
-};
+inline const std::vector<std::string> KEYS_OF_SCREENS_TO_COME = {};
 
 // The order without the keys of the screens to come.
 inline std::vector<std::string> InThisBuild(const std::vector<std::string>& order) {
@@ -136,6 +135,7 @@ inline const Damage DAMAGES[] = {
         {"PRESTIGE_COUNT", "300", "PRESTIGE_COUNT"},
         {"PRESTIGE_COUNT", "-1", "PRESTIGE_COUNT"},
         {"CLICKER", "1.5Q", "CLICKER"},
+        {"CLICKER", "1000ZZ", "CLICKER"},
         {"CLICKER", "99", "CLICKER"},
         {"CLICKER", "-100", "CLICKER"},
         {"OPEN_VEHICLES", "1;0", "OPEN_VEHICLES"},

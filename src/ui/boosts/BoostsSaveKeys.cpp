@@ -21,8 +21,7 @@ std::optional<std::string> GetLastFreeBoostGiveawayString(const UIProductionBoos
 
 }  // namespace
 
-// Read in the boost step after the inventory counts, so that a boost list read only in part
-// skips it with them.
+// Read in the boost step after the inventory counts.
 void BoostsSaveKeys::Register(SaveKeyRegistry& keys) {
     keys.Add(OwnedSaveKey<UIProductionBoost, Timestamp>{
             .name = std::string(LAST_FREE_BOOST_GIVEAWAY_TIME),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/QuotedValue.h"
 #include "persistence/SaveKeyRegistry.h"
 #include "persistence/SaveText.h"
 #include "ui/daily/UIDailyRewards.h"
@@ -23,7 +24,7 @@ struct DailyRewardState {
 DailyRewardState ReadDailyReward(std::string_view text) {
     const std::vector<std::string_view> entries = SaveText::Split(text, ';');
     if (entries.size() != 2) {
-        throw std::invalid_argument("The daily reward " + std::string(text) +
+        throw std::invalid_argument("The daily reward " + QuotedValue(text) +
                                     " is not a day and a time separated by \";\".");
     }
     return {SaveText::ParseInt(entries[0]), SaveText::ParseTime(entries[1])};
