@@ -45,9 +45,8 @@ public:
             engine::SqlitePreferenceStore store(Save());
             testing::Fill(store, before_);
         }
-        engine::MemoryPreferenceStore source;
-        testing::Fill(source, imported_);
-        std::ofstream(ImportFile()) << transfer_.Export(source);
+        std::ofstream(ImportFile())
+                << transfer_.Export(SaveTransfer::Values(imported_.begin(), imported_.end()));
     }
 
     int Import() {
