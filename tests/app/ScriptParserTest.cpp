@@ -73,7 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                 CommandCase{"expect-state Canvas/SettingsWindow inactive",
                             Script::ExpectState{"Canvas/SettingsWindow", {false, std::nullopt}}},
                 CommandCase{"expect-save AUDIO_SETTINGS False;True",
-                            Script::ExpectSave{"AUDIO_SETTINGS", "False;True"}}));
+                            Script::ExpectSave{"AUDIO_SETTINGS", "False;True"}},
+                CommandCase{"click-if Canvas/Hub/ClickerButton",
+                            Script::ClickIfUsable{"Canvas/Hub/ClickerButton"}},
+                CommandCase{"expect-save-at-least MONEY 0",
+                            Script::ExpectSaveAtLeast{"MONEY", "0"}},
+                CommandCase{"expect-save-at-least MONEY 1500.25",
+                            Script::ExpectSaveAtLeast{"MONEY", "1500.25"}},
+                CommandCase{"expect-save-file", Script::ExpectSaveFile{}},
+                CommandCase{"echo minute  7 \"of 60\"", Script::Echo{"minute 7 of 60"}}));
 
 struct MistakeCase {
     std::string name;
@@ -98,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         Lines, ScriptMistake,
         testing::Values(
                 MistakeCase{"UnknownCommand", "clik Canvas/Hub", "unknown command \"clik\""},
+                MistakeCase{"AmountNotANumber", "expect-save-at-least MONEY 1.5K",
+                            "expect-save-at-least: expected an amount such as 1500 or 2.5, got "
+                            "\"1.5K\""},
+                MistakeCase{"AmountMissing", "expect-save-at-least MONEY",
+                            "expect-save-at-least takes KEY AMOUNT, got 1 argument"},
+                MistakeCase{"SaveFileWithArgument", "expect-save-file MONEY",
+                            "expect-save-file takes nothing, got 1 argument"},
+                MistakeCase{"EchoNothing", "echo", "echo takes TEXT, got 0 arguments"},
                 MistakeCase{"NoPath", "click", "click takes PATH, got 0 arguments"},
                 MistakeCase{"TooManyArguments", "text A B", "text takes PATH, got 2 arguments"},
                 MistakeCase{"DragNotANumber", "drag Canvas/List ten 0",
