@@ -40,6 +40,12 @@ struct Script {
         glm::vec2 offset{0.0f};
         bool operator==(const Drag&) const = default;
     };
+    // Drags only when the object is there and active; otherwise does nothing, not even a frame.
+    struct DragIfActive {
+        std::string path;
+        glm::vec2 offset{0.0f};
+        bool operator==(const DragIfActive&) const = default;
+    };
     struct StepFrames {
         std::int64_t frames = 0;
         bool operator==(const StepFrames&) const = default;
@@ -116,10 +122,10 @@ struct Script {
         bool operator==(const Echo&) const = default;
     };
 
-    using Command =
-            std::variant<Click, ClickIfUsable, Drag, StepFrames, StepSeconds, MoveClock, WaitFor,
-                         WaitUntilGone, PrintText, PrintState, PrintRotation, PrintSave, ExpectText,
-                         ExpectState, ExpectSave, ExpectSaveAtLeast, ExpectSaveFile, Echo>;
+    using Command = std::variant<Click, ClickIfUsable, Drag, DragIfActive, StepFrames, StepSeconds,
+                                 MoveClock, WaitFor, WaitUntilGone, PrintText, PrintState,
+                                 PrintRotation, PrintSave, ExpectText, ExpectState, ExpectSave,
+                                 ExpectSaveAtLeast, ExpectSaveFile, Echo>;
 
     struct Line {
         // 1-based, counting blank and comment lines.

@@ -147,6 +147,12 @@ const std::array SYNTAXES = {
                                           ReadPixels("drag", "DY", a[2]));
                    return Script::Drag{a[0], offset};
                }},
+        Syntax{"drag-if", "PATH DX DY", 3, 3,
+               [](Arguments a) -> Script::Command {
+                   const glm::vec2 offset(ReadPixels("drag-if", "DX", a[1]),
+                                          ReadPixels("drag-if", "DY", a[2]));
+                   return Script::DragIfActive{a[0], offset};
+               }},
         Syntax{"frames", "N", 1, 1,
                [](Arguments a) -> Script::Command {
                    return Script::StepFrames{ReadFrames(a[0])};

@@ -96,6 +96,12 @@ void ScriptRunner::Execute(const Script::Drag& command) {
     automation_.DragBy(command.path, command.offset);
 }
 
+void ScriptRunner::Execute(const Script::DragIfActive& command) {
+    if (IsActive(command.path)) {
+        automation_.DragBy(command.path, command.offset);
+    }
+}
+
 void ScriptRunner::Execute(const Script::StepFrames& command) {
     StepFrames(command.frames);
 }

@@ -42,6 +42,7 @@ private:
     void Execute(const Script::Click& command);
     void Execute(const Script::ClickIfUsable& command);
     void Execute(const Script::Drag& command);
+    void Execute(const Script::DragIfActive& command);
     void Execute(const Script::StepFrames& command);
     void Execute(const Script::StepSeconds& command);
     void Execute(const Script::MoveClock& command);

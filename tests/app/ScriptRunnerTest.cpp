@@ -255,6 +255,14 @@ TEST_F(ScriptRunnerTest, DragMovesFromTheWidgetsCentreByTheOffset) {
     EXPECT_EQ(recorder->moved, glm::vec2(30.0f, -40.0f));
 }
 
+TEST_F(ScriptRunnerTest, DragIfDragsOnlyWhatIsThereAndActive) {
+    EXPECT_EQ(Run("drag-if Canvas/Nope 10 10\ndrag-if Canvas/Late 10 10\ndrag-if Canvas/Pad 30 "
+                  "-40\n"),
+              "");
+    EXPECT_EQ(recorder->moved, glm::vec2(30.0f, -40.0f));
+    EXPECT_EQ(EngineTicks(), 2 * engine::Time::SecondsToTicks(FRAME_SECONDS));
+}
+
 TEST_F(ScriptRunnerTest, WaitStepsUntilTheObjectIsActiveOrFailsAtItsLimit) {
     EXPECT_EQ(Run("wait Canvas/Late 0.25\n"),
               "failed: test.txt:1: wait: nothing active at \"Canvas/Late\" after 0.25 seconds of "
