@@ -5,8 +5,8 @@
 # simulated minute the script checks that cash and crystals are not negative and that the save
 # file holds what the game has; after every run, that it ended well, that its log has no error
 # line, and that the save exports, as a whole save, the values the game last had. The resident
-# memory is read at every minute; the curve goes to soak-memory.tsv in the build folder and a
-# growth after the warm-up fails the soak.
+# memory is read at every minute; the curve goes to soak-memory.tsv in the build folder (in
+# SOAK_DIR when given) and a growth after the warm-up fails the soak.
 # Usage: bash scripts/soak.sh [HOURS] [SEED]   (24 hours and seed 1 unless given; HOURS may be
 #        a fraction: 0.05 is three minutes)
 # Environment: TANKYARD_BUILD (build/release), SOAK_DIR (a fresh temporary folder, removed
@@ -38,7 +38,7 @@ work=${SOAK_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/tankyard-soak.XXXXXX")}
 data="$work/data"
 rm -rf "$data"
 mkdir -p "$data"
-memory="$build/soak-memory.tsv"
+memory="${SOAK_DIR:-$build}/soak-memory.tsv"
 printf 'run\tminute\trss_kib\n' >"$memory"
 
 RANDOM=$seed
@@ -155,14 +155,14 @@ growth=$(awk -F'\t' -v warm="$run_minutes" 'NR > 1 && $3 != "?" {
     if (!($1 in first)) first[$1] = $3
     if ($3 - first[$1] > most) { most = $3 - first[$1]; at = $1 }
   }
-  END { printf "%d %d\n", most, at }' "$memory")
-growth_kib=${growth% *}
+  END { printf "%d %s\n", most, (most > 0 ? "in run " at : "in any run") }' "$memory")
+growth_kib=${growth%% *}
 rss_min=$(awk -F'\t' 'NR > 1 && $3 != "?" && (m == "" || $3 < m) { m = $3 } END { print m }' "$memory")
 rss_max=$(awk -F'\t' 'NR > 1 && $3 != "?" && $3 > m { m = $3 } END { print m }' "$memory")
 echo "soak memory: resident ${rss_min:-?} to ${rss_max:-?} KiB, the most a run grew after its warm-up" \
-  "${growth_kib} KiB (run ${growth#* }); every minute's sample in $memory"
+  "${growth_kib} KiB ${growth#* }; every minute's sample in $memory"
 if [ "$growth_kib" -gt 8192 ]; then
-  echo "soak: FAULT: the resident memory of run ${growth#* } grew by $growth_kib KiB after its warm-up" >&2
+  echo "soak: FAULT: the resident memory grew by $growth_kib KiB after the warm-up ${growth#* }" >&2
   faults=$((faults + 1))
 fi
 echo "soak: $total_minutes simulated minutes in $runs runs (seed $seed), $((SECONDS - started)) s," \
