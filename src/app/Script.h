@@ -112,7 +112,8 @@ struct Script {
         std::string minimum;
         bool operator==(const ExpectSaveAtLeast&) const = default;
     };
-    // The save file holds exactly the keys and values the game has: what a restart would load.
+    // Every key the save file holds has the value the game has, so a restart would load what
+    // the game was playing with.
     struct ExpectSaveFile {
         bool operator==(const ExpectSaveFile&) const = default;
     };
