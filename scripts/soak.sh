@@ -10,7 +10,10 @@
 # Usage: bash scripts/soak.sh [HOURS] [SEED]   (24 hours and seed 1 unless given; HOURS may be
 #        a fraction: 0.05 is three minutes)
 # Environment: TANKYARD_BUILD (build/release), SOAK_DIR (a fresh temporary folder, removed
-#              after a soak that passed), SOAK_RUN_HOURS (1): simulated hours per process.
+#              after a soak that passed), SOAK_RUN_HOURS (1): simulated hours per process,
+#              SOAK_MEMORY_GROWTH_KIB (8192): the growth in KiB allowed after the warm-up, or
+#              "off" for none checked (an ASan build's quarantine of freed memory grows the
+#              resident set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # sort and join agree on the order of keys.
@@ -148,7 +151,7 @@ for run in $(seq 1 "$runs"); do
 done
 
 # Memory: after a warm-up of a quarter of each run (at least two minutes), the resident set of
-# a run grows by no more than 8 MiB.
+# a run grows by no more than SOAK_MEMORY_GROWTH_KIB.
 growth=$(awk -F'\t' -v warm="$run_minutes" 'NR > 1 && $3 != "?" {
     minute = ($2 - 1) % warm
     if (minute < (warm / 4 > 2 ? warm / 4 : 2)) next
@@ -161,7 +164,8 @@ rss_min=$(awk -F'\t' 'NR > 1 && $3 != "?" && (m == "" || $3 < m) { m = $3 } END 
 rss_max=$(awk -F'\t' 'NR > 1 && $3 != "?" && $3 > m { m = $3 } END { print m }' "$memory")
 echo "soak memory: resident ${rss_min:-?} to ${rss_max:-?} KiB, the most a run grew after its warm-up" \
   "${growth_kib} KiB ${growth#* }; every minute's sample in $memory"
-if [ "$growth_kib" -gt 8192 ]; then
+allowed_growth=${SOAK_MEMORY_GROWTH_KIB:-8192}
+if [ "$allowed_growth" != off ] && [ "$growth_kib" -gt "$allowed_growth" ]; then
   echo "soak: FAULT: the resident memory grew by $growth_kib KiB after the warm-up ${growth#* }" >&2
   faults=$((faults + 1))
 fi
