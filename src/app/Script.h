@@ -29,10 +29,22 @@ struct Script {
         std::string path;
         bool operator==(const Click&) const = default;
     };
+    // Clicks only when the object is there, active and, for a button or a toggle,
+    // interactable; otherwise does nothing, not even a frame.
+    struct ClickIfUsable {
+        std::string path;
+        bool operator==(const ClickIfUsable&) const = default;
+    };
     struct Drag {
         std::string path;
         glm::vec2 offset{0.0f};
         bool operator==(const Drag&) const = default;
+    };
+    // Drags only when the object is there and active; otherwise does nothing, not even a frame.
+    struct DragIfActive {
+        std::string path;
+        glm::vec2 offset{0.0f};
+        bool operator==(const DragIfActive&) const = default;
     };
     struct StepFrames {
         std::int64_t frames = 0;
@@ -94,9 +106,27 @@ struct Script {
         bool operator==(const ExpectSave&) const = default;
     };
 
-    using Command = std::variant<Click, Drag, StepFrames, StepSeconds, MoveClock, WaitFor,
-                                 WaitUntilGone, PrintText, PrintState, PrintRotation, PrintSave,
-                                 ExpectText, ExpectState, ExpectSave>;
+    // An amount of the save, such as MONEY, at least `minimum`, compared as amounts.
+    struct ExpectSaveAtLeast {
+        std::string key;
+        std::string minimum;
+        bool operator==(const ExpectSaveAtLeast&) const = default;
+    };
+    // Every key the save file holds has the value the game has, so a restart would load what
+    // the game was playing with.
+    struct ExpectSaveFile {
+        bool operator==(const ExpectSaveFile&) const = default;
+    };
+    // Prints its text, as a mark in the output for whoever reads it.
+    struct Echo {
+        std::string text;
+        bool operator==(const Echo&) const = default;
+    };
+
+    using Command = std::variant<Click, ClickIfUsable, Drag, DragIfActive, StepFrames, StepSeconds,
+                                 MoveClock, WaitFor, WaitUntilGone, PrintText, PrintState,
+                                 PrintRotation, PrintSave, ExpectText, ExpectState, ExpectSave,
+                                 ExpectSaveAtLeast, ExpectSaveFile, Echo>;
 
     struct Line {
         // 1-based, counting blank and comment lines.

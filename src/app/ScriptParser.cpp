@@ -1,6 +1,8 @@
 #include "app/ScriptParser.h"
 
 #include "app/ScriptError.h"
+#include "numbers/BigNumber.h"
+#include "numbers/FormatError.h"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +79,17 @@ double ReadClockMove(const std::string& text) {
     return text.front() == '-' ? -*magnitude : *magnitude;
 }
 
+// An amount in the save's own form, "1500" or "2.5", checked as the game reads saved amounts.
+std::string ReadAmount(const std::string& text) {
+    try {
+        (void)BigNumber::Parse(text);
+    } catch (const FormatError&) {
+        throw LineError("expect-save-at-least: expected an amount such as 1500 or 2.5, got " +
+                        Quoted(text));
+    }
+    return text;
+}
+
 // The state words may come as separate arguments or quoted together.
 Script::ObjectState ReadState(Arguments words) {
     std::vector<std::string> split;
@@ -124,11 +137,21 @@ const std::array SYNTAXES = {
                [](Arguments a) -> Script::Command {
                    return Script::Click{a[0]};
                }},
+        Syntax{"click-if", "PATH", 1, 1,
+               [](Arguments a) -> Script::Command {
+                   return Script::ClickIfUsable{a[0]};
+               }},
         Syntax{"drag", "PATH DX DY", 3, 3,
                [](Arguments a) -> Script::Command {
                    const glm::vec2 offset(ReadPixels("drag", "DX", a[1]),
                                           ReadPixels("drag", "DY", a[2]));
                    return Script::Drag{a[0], offset};
+               }},
+        Syntax{"drag-if", "PATH DX DY", 3, 3,
+               [](Arguments a) -> Script::Command {
+                   const glm::vec2 offset(ReadPixels("drag-if", "DX", a[1]),
+                                          ReadPixels("drag-if", "DY", a[2]));
+                   return Script::DragIfActive{a[0], offset};
                }},
         Syntax{"frames", "N", 1, 1,
                [](Arguments a) -> Script::Command {
@@ -180,6 +203,22 @@ const std::array SYNTAXES = {
         Syntax{"expect-save", "KEY VALUE", 2, 2,
                [](Arguments a) -> Script::Command {
                    return Script::ExpectSave{a[0], a[1]};
+               }},
+        Syntax{"expect-save-at-least", "KEY AMOUNT", 2, 2,
+               [](Arguments a) -> Script::Command {
+                   return Script::ExpectSaveAtLeast{a[0], ReadAmount(a[1])};
+               }},
+        Syntax{"expect-save-file", "nothing", 0, 0,
+               [](Arguments) -> Script::Command {
+                   return Script::ExpectSaveFile{};
+               }},
+        Syntax{"echo", "TEXT", 1, ANY_NUMBER,
+               [](Arguments a) -> Script::Command {
+                   std::string text = a[0];
+                   for (const auto& word : a.subspan(1)) {
+                       text += " " + word;
+                   }
+                   return Script::Echo{text};
                }},
 };
 

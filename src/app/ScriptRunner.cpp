@@ -4,9 +4,14 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/prefs/PreferenceStoreError.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "numbers/BigNumber.h"
+#include "numbers/FormatError.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -81,8 +86,20 @@ void ScriptRunner::Execute(const Script::Click& command) {
     automation_.Click(command.path);
 }
 
+void ScriptRunner::Execute(const Script::ClickIfUsable& command) {
+    if (IsActive(command.path) && automation_.ReadState(command.path).interactable.value_or(true)) {
+        automation_.Click(command.path);
+    }
+}
+
 void ScriptRunner::Execute(const Script::Drag& command) {
     automation_.DragBy(command.path, command.offset);
+}
+
+void ScriptRunner::Execute(const Script::DragIfActive& command) {
+    if (IsActive(command.path)) {
+        automation_.DragBy(command.path, command.offset);
+    }
 }
 
 void ScriptRunner::Execute(const Script::StepFrames& command) {
@@ -163,6 +180,54 @@ void ScriptRunner::Execute(const Script::ExpectSave& command) {
                             Quoted(OneLine(command.value)) + ", but nothing is saved under it");
     }
     ExpectEqual("expect-save", command.key, command.value, SavedValue(command.key));
+}
+
+void ScriptRunner::Execute(const Script::ExpectSaveAtLeast& command) {
+    const std::string saved = SavedValue(command.key);
+    BigNumber amount;
+    try {
+        amount = BigNumber::Parse(saved);
+    } catch (const FormatError&) {
+        throw CommandFailed("expect-save-at-least " + command.key + ": " + Quoted(OneLine(saved)) +
+                            " is not an amount");
+    }
+    if (amount < BigNumber::Parse(command.minimum)) {
+        throw CommandFailed("expect-save-at-least " + command.key + ": expected at least " +
+                            command.minimum + ", actual " + saved);
+    }
+}
+
+// The game hands the runner its store as a PreferenceStore; only a save in a file has a file to
+// compare with.
+void ScriptRunner::Execute(const Script::ExpectSaveFile&) {
+    const auto* file = dynamic_cast<const engine::SqlitePreferenceStore*>(&game_.preferences);
+    if (file == nullptr) {
+        throw CommandFailed("expect-save-file: this game keeps no save file");
+    }
+    std::map<std::string, std::string, std::less<>> held;
+    try {
+        held = file->ReadFileValues();
+    } catch (const engine::PreferenceStoreError& failure) {
+        throw CommandFailed(std::string("expect-save-file: ") + failure.what());
+    }
+    if (held.empty()) {
+        throw CommandFailed("expect-save-file: the save file holds nothing");
+    }
+    for (const auto& [key, value] : held) {
+        if (!game_.preferences.Has(key)) {
+            throw CommandFailed("expect-save-file " + key + ": the file holds " +
+                                Quoted(OneLine(value)) + ", the game nothing");
+        }
+        const std::string current = game_.preferences.Get(key);
+        if (current != value) {
+            throw CommandFailed("expect-save-file " + key + ": the file holds " +
+                                Quoted(OneLine(value)) + ", the game " + Quoted(OneLine(current)));
+        }
+    }
+}
+
+void ScriptRunner::Execute(const Script::Echo& command) {
+    Print(OneLine(command.text));
 }
 
 void ScriptRunner::StepFrame() {

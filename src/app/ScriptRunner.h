@@ -40,7 +40,9 @@ public:
 
 private:
     void Execute(const Script::Click& command);
+    void Execute(const Script::ClickIfUsable& command);
     void Execute(const Script::Drag& command);
+    void Execute(const Script::DragIfActive& command);
     void Execute(const Script::StepFrames& command);
     void Execute(const Script::StepSeconds& command);
     void Execute(const Script::MoveClock& command);
@@ -53,6 +55,9 @@ private:
     void Execute(const Script::ExpectText& command);
     void Execute(const Script::ExpectState& command);
     void Execute(const Script::ExpectSave& command);
+    void Execute(const Script::ExpectSaveAtLeast& command);
+    void Execute(const Script::ExpectSaveFile& command);
+    void Execute(const Script::Echo& command);
 
     void StepFrame();
     void StepFrames(std::int64_t frames);

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                 CommandCase{" \tclick   Canvas/Hub  ", Script::Click{"Canvas/Hub"}},
                 CommandCase{"drag Canvas/List -12.5 300",
                             Script::Drag{"Canvas/List", {-12.5f, 300.0f}}},
+                CommandCase{"drag-if Canvas/List 0 -300",
+                            Script::DragIfActive{"Canvas/List", {0.0f, -300.0f}}},
                 CommandCase{"frames 30", Script::StepFrames{30}},
                 CommandCase{"seconds 2.5", Script::StepSeconds{2.5}},
                 CommandCase{"clock +3600", Script::MoveClock{3600.0}},
@@ -73,7 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
                 CommandCase{"expect-state Canvas/SettingsWindow inactive",
                             Script::ExpectState{"Canvas/SettingsWindow", {false, std::nullopt}}},
                 CommandCase{"expect-save AUDIO_SETTINGS False;True",
-                            Script::ExpectSave{"AUDIO_SETTINGS", "False;True"}}));
+                            Script::ExpectSave{"AUDIO_SETTINGS", "False;True"}},
+                CommandCase{"click-if Canvas/Hub/ClickerButton",
+                            Script::ClickIfUsable{"Canvas/Hub/ClickerButton"}},
+                CommandCase{"expect-save-at-least MONEY 0",
+                            Script::ExpectSaveAtLeast{"MONEY", "0"}},
+                CommandCase{"expect-save-at-least MONEY 1500.25",
+                            Script::ExpectSaveAtLeast{"MONEY", "1500.25"}},
+                CommandCase{"expect-save-file", Script::ExpectSaveFile{}},
+                CommandCase{"echo minute  7 \"of 60\"", Script::Echo{"minute 7 of 60"}}));
 
 struct MistakeCase {
     std::string name;
@@ -98,12 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
         Lines, ScriptMistake,
         testing::Values(
                 MistakeCase{"UnknownCommand", "clik Canvas/Hub", "unknown command \"clik\""},
+                MistakeCase{"AmountNotANumber", "expect-save-at-least MONEY 1.5K",
+                            "expect-save-at-least: expected an amount such as 1500 or 2.5, got "
+                            "\"1.5K\""},
+                MistakeCase{"AmountMissing", "expect-save-at-least MONEY",
+                            "expect-save-at-least takes KEY AMOUNT, got 1 argument"},
+                MistakeCase{"SaveFileWithArgument", "expect-save-file MONEY",
+                            "expect-save-file takes nothing, got 1 argument"},
+                MistakeCase{"EchoNothing", "echo", "echo takes TEXT, got 0 arguments"},
                 MistakeCase{"NoPath", "click", "click takes PATH, got 0 arguments"},
                 MistakeCase{"TooManyArguments", "text A B", "text takes PATH, got 2 arguments"},
                 MistakeCase{"DragNotANumber", "drag Canvas/List ten 0",
                             "drag: DX must be a number of pixels, got \"ten\""},
                 MistakeCase{"DragMissingDy", "drag Canvas/List 10",
                             "drag takes PATH DX DY, got 2 arguments"},
+                MistakeCase{"DragIfNotANumber", "drag-if Canvas/List 0 down",
+                            "drag-if: DY must be a number of pixels, got \"down\""},
                 MistakeCase{"NoFrames", "frames 0",
                             "frames: expected a whole number of frames above 0, got \"0\""},
                 MistakeCase{"FractionOfAFrame", "frames 1.5",

@@ -4,10 +4,12 @@
 #include "app/ScriptParser.h"
 #include "engine/Time.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -102,11 +104,14 @@ protected:
     }
 
     // Runs the script; returns what it printed, or the message it stopped with.
-    std::string Run(const std::string& text) {
+    std::string Run(const std::string& text) { return RunWithSave(text, preferences); }
+
+    // The same with the save the runner reads, which the taps do not write.
+    std::string RunWithSave(const std::string& text, engine::PreferenceStore& save) {
         std::istringstream input(text);
         const Script script = ScriptParser::Parse(input, "test.txt");
         std::ostringstream out;
-        ScriptRunner runner({scene.Ui(), scene.World().GetClock(), preferences, FRAME_SECONDS,
+        ScriptRunner runner({scene.Ui(), scene.World().GetClock(), save, FRAME_SECONDS,
                              [this] {
                                  return ++framesAsked > stopAfterFrames;
                              }},
@@ -144,8 +149,76 @@ TEST_F(ScriptRunnerTest, PrintsTextsStatesAndSavedValuesOneLineEach) {
                   "state Canvas/Tap\n"
                   "state Canvas/Locked\n"
                   "state Canvas/Late\n"
-                  "save AUDIO_SETTINGS\n"),
-              "Tap\\nhere\nactive\nactive not-interactable\ninactive\nFalse;True\n");
+                  "save AUDIO_SETTINGS\n"
+                  "echo minute 7\n"),
+              "Tap\\nhere\nactive\nactive not-interactable\ninactive\nFalse;True\nminute 7\n");
+}
+
+// What is gone, inactive or not interactable is passed by without a frame; what is there is
+// clicked as "click" does, so a blocker on top still takes the click.
+TEST_F(ScriptRunnerTest, ClickIfClicksOnlyWhatIsThereAndUsable) {
+    EXPECT_EQ(Run("click-if Canvas/Nope\n"
+                  "click-if Canvas/Late\n"
+                  "click-if Canvas/Locked\n"
+                  "click-if Canvas/Covered\n"
+                  "click-if Canvas/Tap\n"
+                  "save TAPS\n"),
+              "1\n");
+    EXPECT_TRUE(scene.Clicks().empty());
+    EXPECT_EQ(EngineTicks(), 3 * engine::Time::SecondsToTicks(FRAME_SECONDS));
+}
+
+// Amounts compare as numbers, not as texts: "9" is below "10", and a cash balance beyond what
+// 64 bits hold still compares.
+TEST_F(ScriptRunnerTest, ExpectSaveAtLeastComparesAmounts) {
+    const struct {
+        const char* saved;
+        const char* minimum;
+        bool holds;
+    } cases[] = {{"10", "9", true},
+                 {"9", "10", false},
+                 {"8300", "8300", true},
+                 {"8300.5", "8300.49", true},
+                 {"0", "-1", true},
+                 {"123456789012345678901234567890", "123456789012345678901234567889.99", true},
+                 {"123456789012345678901234567890", "123456789012345678901234567891", false}};
+    for (const auto& [saved, minimum, holds] : cases) {
+        preferences.Set("MONEY", saved);
+        const std::string failure =
+                "failed: test.txt:1: expect-save-at-least MONEY: expected at "
+                "least " +
+                std::string(minimum) + ", actual " + saved;
+        EXPECT_EQ(Run(std::string("expect-save-at-least MONEY ") + minimum + "\n"),
+                  holds ? "" : failure)
+                << saved << " against " << minimum;
+    }
+}
+
+// The file is compared with the game's values between frames, when the last flush has written
+// everything; a change not flushed is what the check finds.
+TEST_F(ScriptRunnerTest, ExpectSaveFileComparesTheFileWithTheGame) {
+    const TemporaryFolder folder;
+    engine::SqlitePreferenceStore save(folder.Path() / "prefs.sqlite3");
+    EXPECT_EQ(RunWithSave("expect-save-file\n", save),
+              "failed: test.txt:1: expect-save-file: the save file holds nothing");
+
+    save.Set("MONEY", "8300");
+    save.Set("CRYSTALS", "10");
+    save.Flush();
+    EXPECT_EQ(RunWithSave("expect-save-file\n", save), "");
+
+    save.Set("MONEY", "8400");
+    EXPECT_EQ(RunWithSave("expect-save-file\n", save),
+              "failed: test.txt:1: expect-save-file MONEY: the file holds \"8300\", the game "
+              "\"8400\"");
+
+    save.DeleteAll();
+    EXPECT_EQ(RunWithSave("expect-save-file\n", save),
+              "failed: test.txt:1: expect-save-file CRYSTALS: the file holds \"10\", the game "
+              "nothing");
+
+    EXPECT_EQ(Run("expect-save-file\n"),
+              "failed: test.txt:1: expect-save-file: this game keeps no save file");
 }
 
 // A camera turned 30 degrees to the left of -Z and tilted 20 degrees down, and one turned right
@@ -182,6 +255,14 @@ TEST_F(ScriptRunnerTest, DragMovesFromTheWidgetsCentreByTheOffset) {
     EXPECT_EQ(recorder->moved, glm::vec2(30.0f, -40.0f));
 }
 
+TEST_F(ScriptRunnerTest, DragIfDragsOnlyWhatIsThereAndActive) {
+    EXPECT_EQ(Run("drag-if Canvas/Nope 10 10\ndrag-if Canvas/Late 10 10\ndrag-if Canvas/Pad 30 "
+                  "-40\n"),
+              "");
+    EXPECT_EQ(recorder->moved, glm::vec2(30.0f, -40.0f));
+    EXPECT_EQ(EngineTicks(), 2 * engine::Time::SecondsToTicks(FRAME_SECONDS));
+}
+
 TEST_F(ScriptRunnerTest, WaitStepsUntilTheObjectIsActiveOrFailsAtItsLimit) {
     EXPECT_EQ(Run("wait Canvas/Late 0.25\n"),
               "failed: test.txt:1: wait: nothing active at \"Canvas/Late\" after 0.25 seconds of "
@@ -209,6 +290,7 @@ class ScriptFailure : public ScriptRunnerTest, public testing::WithParamInterfac
 // Every failure names the line and stops the script: the tap after it never happens.
 TEST_P(ScriptFailure, StopsTheRunNamingTheLine) {
     preferences.Set("MONEY", "8300");
+    preferences.Set("AUDIO_SETTINGS", "False;True");
     EXPECT_EQ(Run("frames 1\n" + GetParam().line + "\nclick Canvas/Tap\n"),
               "failed: test.txt:2: " + GetParam().message);
     EXPECT_FALSE(preferences.Has("TAPS"));
@@ -229,6 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "expect-save CRYSTALS: expected \"10\", but nothing is saved under it"},
                 FailureCase{"NothingSavedToPrint", "save CRYSTALS",
                             "nothing is saved under CRYSTALS"},
+                FailureCase{"NothingSavedToCompare", "expect-save-at-least CRYSTALS 0",
+                            "nothing is saved under CRYSTALS"},
+                FailureCase{"SavedValueNotAnAmount", "expect-save-at-least AUDIO_SETTINGS 0",
+                            "expect-save-at-least AUDIO_SETTINGS: \"False;True\" is not an "
+                            "amount"},
                 FailureCase{"UnknownPath", "click Canvas/Nope", "no object at \"Canvas/Nope\""},
                 FailureCase{"InactiveObject", "click Canvas/Late",
                             "the object at \"Canvas/Late\" is inactive"},

@@ -378,4 +378,22 @@ void SqlitePreferenceStore::Close() {
     }
 }
 
+std::map<std::string, std::string, std::less<>> SqlitePreferenceStore::ReadFileValues() const {
+    Statement select = Prepare("SELECT key, value FROM prefs");
+    std::map<std::string, std::string, std::less<>> values;
+    const auto column = [&select](int index) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), index));
+        const int size = sqlite3_column_bytes(select.get(), index);
+        return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
+    };
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        values.insert_or_assign(column(0), column(1));
+    }
+    if (step != SQLITE_DONE) {
+        Fail("cannot read the preference table");
+    }
+    return values;
+}
+
 }  // namespace tankyard::engine

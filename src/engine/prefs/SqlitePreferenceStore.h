@@ -59,6 +59,12 @@ public:
     // How many keys the last Flush() wrote: those whose value changed since the flush before.
     [[nodiscard]] std::size_t KeysWrittenByLastFlush() const { return keysWrittenByLastFlush_; }
 
+    // Every key and value the file holds now, read through the store's own connection, since
+    // its exclusive lock keeps any other reader out: what a restart would load, for checks
+    // that the game and its save agree. Throws PreferenceStoreError when the file cannot be
+    // read.
+    [[nodiscard]] std::map<std::string, std::string, std::less<>> ReadFileValues() const;
+
 private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
