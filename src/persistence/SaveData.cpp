@@ -117,14 +117,16 @@ bool SaveData::LoadKey(const BoundKey& bound) {
     if (SaveText::IsBlank(texts.front())) {
         return key.ends == StepEnd::WhenAbsent;
     }
-    const ReadEnd end = bound.binding->Load(texts);
-    return end == ReadEnd::CutShort && key.ends == StepEnd::WhenCutShort;
+    bound.binding->Load(texts);
+    return false;
 }
 
 void SaveData::Save() {
-    if (!BuildValues()) {
+    if (const SaveKey* missing = BuildValues()) {
+        ReportSkippedFrame(*missing);
         return;
     }
+    skippedFor_ = nullptr;
     for (const auto& [key, value] : values_) {
         store_.Set(key, value);
     }
@@ -156,7 +158,19 @@ void SaveData::SetProblem(Problem problem, std::string_view detail) {
     SaveProblemChanged.Raise(problem);
 }
 
-bool SaveData::BuildValues() {
+// Logged once for as long as the same key holds the save up: the frames go on regardless, and
+// the file keeps the last frame that was written whole.
+void SaveData::ReportSkippedFrame(const SaveKey& key) {
+    if (skippedFor_ == &key) {
+        return;
+    }
+    skippedFor_ = &key;
+    GetWorld().GetLog().Error(std::string(PREFIX) + "The save is skipped: " + key.names.front() +
+                              " has no owner or no value in this frame; the file keeps the last "
+                              "frame that was written whole.");
+}
+
+const SaveKey* SaveData::BuildValues() {
     values_.clear();
     for (const BoundKey* bound : writeOrder_) {
         if (!bound->binding) {
@@ -165,14 +179,14 @@ bool SaveData::BuildValues() {
         const SaveKey& key = *bound->key;
         if (!bound->binding->OwnerAlive()) {
             if (key.owner == OwnerRule::Required) {
-                return false;
+                return &key;
             }
             continue;
         }
         texts_.clear();
         if (!bound->binding->Build(texts_)) {
             if (key.written == Written::EveryFrame) {
-                return false;
+                return &key;
             }
             continue;
         }
@@ -180,7 +194,7 @@ bool SaveData::BuildValues() {
             values_.emplace_back(key.names[i], std::move(texts_[i]));
         }
     }
-    return true;
+    return nullptr;
 }
 
 }  // namespace tankyard

@@ -65,8 +65,10 @@ private:
     void Save();
     void Flush();
     void SetProblem(Problem problem, std::string_view detail);
-    // Every value of this frame in write order; false when the frame must write nothing.
-    bool BuildValues();
+    // Every value of this frame in write order. Returns the key that keeps the frame from being
+    // written (its owner is gone or it has no value), or nullptr when the frame can be written.
+    const SaveKey* BuildValues();
+    void ReportSkippedFrame(const SaveKey& key);
     void KeepBackup();
 
     engine::PreferenceStore& store_;
@@ -82,6 +84,8 @@ private:
     // The texts of the key being built, kept to spare an allocation per key and frame.
     std::vector<std::string> texts_;
     Problem problem_ = Problem::None;
+    // The key that held up the last frame's save, or nullptr when that frame was written.
+    const SaveKey* skippedFor_ = nullptr;
 };
 
 }  // namespace tankyard

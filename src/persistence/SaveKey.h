@@ -33,9 +33,6 @@ enum class StepEnd {
     // A save without the key keeps the start values of the whole rest of the step: what follows
     // belongs with it.
     WhenAbsent,
-    // When the value was read only up to a malformed entry: what was read is applied and the
-    // rest of the step is skipped.
-    WhenCutShort,
 };
 
 enum class Written {
@@ -94,7 +91,7 @@ struct SaveKey {
         virtual ~Binding() = default;
         [[nodiscard]] virtual bool OwnerAlive() const = 0;
         // Reads one text per name and hands the value to the owner; throws for a damaged value.
-        virtual ReadEnd Load(std::span<const std::string> texts) = 0;
+        virtual void Load(std::span<const std::string> texts) = 0;
         // Appends one text per name; false, appending nothing, when there is nothing to write
         // now. The caller keeps the vector from frame to frame, so writing allocates no list.
         virtual bool Build(std::vector<std::string>& texts) const = 0;
@@ -184,7 +181,7 @@ public:
     [[nodiscard]] bool OwnerAlive() const override { return owner_.IsAlive(); }
 
     // A value cut short loses the entries from the malformed one on, which the log tells.
-    ReadEnd Load(std::span<const std::string> texts) override {
+    void Load(std::span<const std::string> texts) override {
         const Value value = key_->read(Views<N>(texts));
         key_->apply(*owner_, value);
         const ReadOutcome outcome = OutcomeOf(value);
@@ -192,7 +189,6 @@ public:
             owner_->GetWorld().GetLog().Warning("SaveData :: " + key_->names.front() + ": " +
                                                 outcome.CutShortReason() + ".");
         }
-        return outcome.end;
     }
 
     bool Build(std::vector<std::string>& texts) const override {

@@ -101,9 +101,6 @@ std::vector<SaveKeyRegistry::Problem> SaveKeyRegistry::ReadProblems(const Values
             const ReadOutcome outcome = key->read(texts);
             if (outcome.end == ReadEnd::CutShort) {
                 problems.push_back({key->names.front(), outcome.CutShortReason() + "."});
-                if (key->ends == StepEnd::WhenCutShort) {
-                    endedStep = key->load.step;
-                }
             }
         } catch (const std::exception& error) {
             problems.push_back({key->names.front(), error.what()});

@@ -134,6 +134,7 @@ TEST(SaveData, SavesAndFlushesEveryFrameButNotWithoutTheMoneyComponent) {
     world.Step(3);
     EXPECT_EQ(store.FlushCount(), 4u);
 
+    ExpectErrorLog("The save is skipped: MONEY has no owner or no value in this frame");
     world.money->SetUserMoney(777);
     world.headless.GetWorld().Destroy(*world.money);
     world.Step(2);
