@@ -6,6 +6,7 @@
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/PreferenceStoreError.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "numbers/QuotedValue.h"
 #include "persistence/SaveFiles.h"
 
 #include <fstream>
@@ -89,21 +90,7 @@ std::optional<std::string> MissingKeysProblem(const SaveKeyRegistry& keys, const
 // A key of the document as a problem quotes it: in JSON's escapes, so that it cannot break the
 // line, and only its start when it is long, with its length.
 std::string QuotedKey(const std::string& key) {
-    constexpr std::size_t SHOWN = 40;
-    const auto quote = [](const std::string& text) {
-        return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-    };
-    if (key.size() <= SHOWN) {
-        return quote(key);
-    }
-    std::size_t cut = SHOWN;
-    // Cut between characters, not inside one of several bytes.
-    while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    std::string quoted = quote(key.substr(0, cut));
-    quoted.insert(quoted.size() - 1, "…");
-    return quoted + " (" + std::to_string(key.size()) + " characters)";
+    return Json(QuotedValue(key)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

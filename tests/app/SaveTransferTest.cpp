@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"ODOMETER": "12", "HEADLIGHTS": "True", ")" +
                                           std::string(5000, 'K') + R"(": "1"})",
                                   {"\"" + std::string(40, 'K') +
-                                   "…\" (5000 characters) is not a key the game writes"}},
+                                   "… (5000 characters)\" is not a key the game writes"}},
                         CheckCase{"UnknownKeyCannotBreakTheLine",
                                   R"({"ODOMETER": "12", "HEADLIGHTS": "True", "A\nB": "1"})",
                                   {R"("A\nB" is not a key the game writes)"}},
