@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ads/UIWatchAdButton.h"
 #include "ui/cashshop/UIOpenCrystalStoreButton.h"
@@ -53,6 +57,41 @@ constexpr int SPIN_COST = 10;
 constexpr SpinTween::Timings TIMINGS = {
         .speedUpSeconds = 0.5f, .loopSeconds = 0.4f, .loops = 3, .slowDownSeconds = 2.0f};
 constexpr float SEGMENT_RADIUS = 150;
+constexpr float DISC_DIAMETER = 2 * SEGMENT_RADIUS + 60;
+// Neighbouring segments alternate between two dark shades, under which the white captions read.
+constexpr std::array<engine::Color, 2> SLICE_COLORS = {{
+        {0.45f, 0.19f, 0.15f, 1.0f},
+        {0.23f, 0.31f, 0.19f, 1.0f},
+}};
+
+// A circle of `color`, `diameter` across, which clicks pass through.
+engine::Image& Disc(GameObject& parent, std::string name, const Placement& placement,
+                    float diameter, const engine::Color& color) {
+    auto& image = *Panel(parent, std::move(name), placement, color).GetComponent<engine::Image>();
+    image.SetCornerRadius(diameter / 2);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The wheel's face under the captions: a rim and a slice of colour behind each segment, so that
+// the prizes read as parts of one wheel and its turn is seen, not only the captions moving.
+void BuildDiscFace(GameObject& disc) {
+    constexpr float RIM = 8;
+    Disc(disc, "Rim", Pin(Anchor::CENTER, {0, 0}, glm::vec2(DISC_DIAMETER + 2 * RIM)),
+         DISC_DIAMETER + 2 * RIM, UIPalette::ACCENT);
+    const float share = 1.0f / static_cast<float>(SEGMENTS.size());
+    for (std::size_t i = 0; i < SEGMENTS.size(); ++i) {
+        engine::Image& slice = Disc(disc, "Slice" + std::to_string(i + 1), Stretch(), DISC_DIAMETER,
+                                    SLICE_COLORS[i % SLICE_COLORS.size()]);
+        slice.SetFillMethod(engine::ImageFillMethod::Radial360);
+        slice.SetFillAmount(share);
+        // A fill grows clockwise from twelve o'clock; turned clockwise (negative degrees) to half
+        // a slice before its segment, it lies centred under the segment's caption.
+        const float degrees = -360.0f * (static_cast<float>(i) - 0.5f) * share;
+        slice.GetGameObject().GetTransform().SetLocalRotation(
+                glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+    }
+}
 
 // The segments' points sit on a circle around the disc's centre, the first straight up.
 std::vector<Prize> BuildSegments(GameObject& disc) {
@@ -129,9 +168,9 @@ void BuildWindow(GameObject& root, UIRoulette& wheel) {
     Label(panel, "Title", Pin(Anchor::TOP, {0, -12}, {460, 40}), "Prize wheel", {.fontSize = 30});
     Label(panel, "Pointer", Pin(Anchor::TOP, {0, -56}, {40, 30}), "v",
           {.fontSize = 28, .color = UIPalette::ACCENT});
-    GameObject& disc = Widget(
-            panel, PathName(WheelPaths::DISC),
-            Pin(Anchor::CENTER, {0, 50}, {2 * SEGMENT_RADIUS + 60, 2 * SEGMENT_RADIUS + 60}));
+    GameObject& disc = Widget(panel, PathName(WheelPaths::DISC),
+                              Pin(Anchor::CENTER, {0, 50}, {DISC_DIAMETER, DISC_DIAMETER}));
+    BuildDiscFace(disc);
     wheel.SetArrow(&disc);
     wheel.SetPrizes(BuildSegments(disc));
     wheel.SetTimings(TIMINGS);
