@@ -11,7 +11,7 @@
 #include "ui/boosts/UIBoostButton.h"
 #include "ui/boosts/UIBoostIconSelector.h"
 #include "ui/boosts/UIProductionBoost.h"
-#include "ui/cashshop/UIOpenCrystalStoreButton.h"
+#include "ui/cashshop/CrystalsShortNotice.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
@@ -74,13 +74,11 @@ CaptionedButton PriceButton(GameObject& parent, std::string name, const Placemen
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    const NoticeWithAction notice = Notice(
-            window, PathName(BoostsPaths::CRYSTALS_SHORT), "Not enough crystals for this boost.",
-            {.okName = PathName(BoostsPaths::CRYSTALS_SHORT_OK_BUTTON),
-             .actionName = PathName(BoostsPaths::CRYSTALS_SHORT_STORE_BUTTON),
-             .actionCaption = "Get crystals"});
-    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
-    return notice.notice;
+    return CrystalsShortNotice(window,
+                               {.notice = BoostsPaths::CRYSTALS_SHORT,
+                                .okButton = BoostsPaths::CRYSTALS_SHORT_OK_BUTTON,
+                                .storeButton = BoostsPaths::CRYSTALS_SHORT_STORE_BUTTON},
+                               "Not enough crystals for this boost.");
 }
 
 void BuildIcons(GameObject& cell, UIBoostButton& button) {

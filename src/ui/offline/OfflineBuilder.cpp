@@ -6,13 +6,13 @@
 #include "effects/BinaryObject.h"
 #include "effects/EffectsBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/cashshop/UIOpenCrystalStoreButton.h"
+#include "ui/cashshop/CrystalsShortNotice.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/Widgets.h"
 #include "ui/offline/AppPause.h"
-#include "ui/offline/OfflinePaths.h"
 #include "ui/offline/OfflineLedgerText.h"
+#include "ui/offline/OfflinePaths.h"
 #include "ui/offline/UIOfflineLedger.h"
 
 namespace tankyard {
@@ -108,14 +108,11 @@ void BuildButtons(GameObject& panel, UIOfflineEarnings& earnings) {
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& root) {
-    const NoticeWithAction notice =
-            Notice(root, PathName(OfflinePaths::CRYSTALS_SHORT),
-                   "Not enough crystals to multiply the earnings.",
-                   {.okName = PathName(OfflinePaths::CRYSTALS_SHORT_OK_BUTTON),
-                    .actionName = PathName(OfflinePaths::CRYSTALS_SHORT_STORE_BUTTON),
-                    .actionCaption = "Get crystals"});
-    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
-    return notice.notice;
+    return CrystalsShortNotice(root,
+                               {.notice = OfflinePaths::CRYSTALS_SHORT,
+                                .okButton = OfflinePaths::CRYSTALS_SHORT_OK_BUTTON,
+                                .storeButton = OfflinePaths::CRYSTALS_SHORT_STORE_BUTTON},
+                               "Not enough crystals to multiply the earnings.");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "ui/ads/UIWatchAdButton.h"
-#include "ui/cashshop/UIOpenCrystalStoreButton.h"
+#include "ui/cashshop/CrystalsShortNotice.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
@@ -58,14 +58,11 @@ CaptionedButton PriceButton(GameObject& parent, std::string name, const Placemen
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    const NoticeWithAction notice =
-            Notice(window, PathName(TimeWarpPaths::CRYSTALS_SHORT),
-                   "Not enough crystals for this time warp.",
-                   {.okName = PathName(TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON),
-                    .actionName = PathName(TimeWarpPaths::CRYSTALS_SHORT_STORE_BUTTON),
-                    .actionCaption = "Get crystals"});
-    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
-    return notice.notice;
+    return CrystalsShortNotice(window,
+                               {.notice = TimeWarpPaths::CRYSTALS_SHORT,
+                                .okButton = TimeWarpPaths::CRYSTALS_SHORT_OK_BUTTON,
+                                .storeButton = TimeWarpPaths::CRYSTALS_SHORT_STORE_BUTTON},
+                               "Not enough crystals for this time warp.");
 }
 
 // The free and the video offer share one place in the window; the window shows one of them.

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ads/UIWatchAdButton.h"
-#include "ui/cashshop/UIOpenCrystalStoreButton.h"
+#include "ui/cashshop/CrystalsShortNotice.h"
 #include "ui/common/Placement.h"
 #include "ui/common/UIPalette.h"
 #include "ui/common/UIWindowButton.h"
@@ -114,13 +114,11 @@ std::vector<Prize> BuildSegments(GameObject& disc) {
 }
 
 GameObject& BuildCrystalsShortNotice(GameObject& window) {
-    const NoticeWithAction notice =
-            Notice(window, PathName(WheelPaths::CRYSTALS_SHORT), "Not enough crystals for a spin.",
-                   {.okName = PathName(WheelPaths::CRYSTALS_SHORT_OK_BUTTON),
-                    .actionName = PathName(WheelPaths::CRYSTALS_SHORT_STORE_BUTTON),
-                    .actionCaption = "Get crystals"});
-    notice.action.GetGameObject().AddComponent<UIOpenCrystalStoreButton>(notice.notice);
-    return notice.notice;
+    return CrystalsShortNotice(window,
+                               {.notice = WheelPaths::CRYSTALS_SHORT,
+                                .okButton = WheelPaths::CRYSTALS_SHORT_OK_BUTTON,
+                                .storeButton = WheelPaths::CRYSTALS_SHORT_STORE_BUTTON},
+                               "Not enough crystals for a spin.");
 }
 
 // An inactive marker that the wheel activates when it pays the prize.
