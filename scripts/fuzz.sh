@@ -29,10 +29,12 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
-# The packages are a few hundred kilobytes each; every other input is text of a few lines.
+# The packages are a few hundred kilobytes each, a number's text is short, and every other input
+# is text of a few lines.
 max_len() {
   case "$1" in
     content_package) echo 1048576 ;;
+    amount_text | decimal_text | save_text) echo 256 ;;
     *) echo 4096 ;;
   esac
 }
