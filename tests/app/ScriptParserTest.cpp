@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                 MistakeCase{"TooManyArguments", "text A B", "text takes PATH, got 2 arguments"},
                 MistakeCase{"DragNotANumber", "drag Canvas/List ten 0",
                             "drag: DX must be a number of pixels, got \"ten\""},
+                MistakeCase{"DragBeyondAFloat", "drag Canvas/List 0 -1e39",
+                            "drag: DY must be a number of pixels, got \"-1e39\""},
                 MistakeCase{"DragMissingDy", "drag Canvas/List 10",
                             "drag takes PATH DX DY, got 2 arguments"},
                 MistakeCase{"NoFrames", "frames 0",
