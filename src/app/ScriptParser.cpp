@@ -73,7 +73,8 @@ double ReadClockMove(const std::string& text) {
     const bool hasSign = !text.empty() && (text.front() == '+' || text.front() == '-');
     const auto magnitude =
             hasSign ? ReadFiniteNumber(std::string_view(text).substr(1)) : std::nullopt;
-    if (!magnitude || *magnitude < 0.0) {
+    // signbit, so that "+-0" is refused as "+-60" is.
+    if (!magnitude || std::signbit(*magnitude)) {
         throw LineError("clock: expected +SECONDS or -SECONDS, got " + Quoted(text));
     }
     return text.front() == '-' ? -*magnitude : *magnitude;

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "clock: expected +SECONDS or -SECONDS, got \"60\""},
                 MistakeCase{"ClockTwoSigns", "clock +-60",
                             "clock: expected +SECONDS or -SECONDS, got \"+-60\""},
+                MistakeCase{"ClockTwoSignsOnZero", "clock +-0",
+                            "clock: expected +SECONDS or -SECONDS, got \"+-0\""},
                 MistakeCase{"WaitLimitNotAbove0", "wait Canvas/Hub 0",
                             "wait: expected a number of seconds above 0, got \"0\""},
                 MistakeCase{"MisspeltState", "expect-state Canvas/Hub actve",
