@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tankyard builds, tests and runs with. Does nothing when all of
 # them are present already. Runs apt-get as root, or through sudo.
-# Usage: bash scripts/install-deps.sh [--peer]
+# Usage: bash scripts/install-deps.sh [--peer] [--fuzz]
 #   --peer  also node and npm, which the peer benchmark (bench/peer/run.sh) needs
+#   --fuzz  also clang 14 and its libFuzzer runtime, which the fuzz preset (tests/fuzz) needs
 set -euo pipefail
 
 peer=no
+fuzz=no
 for argument in "$@"; do
   case "$argument" in
     --peer) peer=yes ;;
+    --fuzz) fuzz=yes ;;
     *)
-      echo "install-deps.sh: unknown option $argument; usage: bash scripts/install-deps.sh [--peer]" >&2
+      echo "install-deps.sh: unknown option $argument; usage: bash scripts/install-deps.sh [--peer] [--fuzz]" >&2
       exit 2
       ;;
   esac
@@ -29,6 +32,10 @@ packages=(
 # npm package, so working commands count as installed.
 if [ "$peer" = yes ] && ! { command -v node && command -v npm; } >/dev/null; then
   packages+=(nodejs npm)
+fi
+
+if [ "$fuzz" = yes ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

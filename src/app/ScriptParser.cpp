@@ -41,13 +41,15 @@ std::optional<double> ReadFiniteNumber(std::string_view text) {
     return value;
 }
 
-double ReadPixels(std::string_view command, std::string_view name, const std::string& text) {
+// The offset is kept as a float, which a finite double beyond its range would turn into an
+// infinite drag.
+float ReadPixels(std::string_view command, std::string_view name, const std::string& text) {
     const auto value = ReadFiniteNumber(text);
-    if (!value) {
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) {
         throw LineError(std::string(command) + ": " + std::string(name) +
                         " must be a number of pixels, got " + Quoted(text));
     }
-    return *value;
+    return static_cast<float>(*value);
 }
 
 double ReadPositiveSeconds(std::string_view command, const std::string& text) {
@@ -73,7 +75,8 @@ double ReadClockMove(const std::string& text) {
     const bool hasSign = !text.empty() && (text.front() == '+' || text.front() == '-');
     const auto magnitude =
             hasSign ? ReadFiniteNumber(std::string_view(text).substr(1)) : std::nullopt;
-    if (!magnitude || *magnitude < 0.0) {
+    // signbit, so that "+-0" is refused as "+-60" is.
+    if (!magnitude || std::signbit(*magnitude)) {
         throw LineError("clock: expected +SECONDS or -SECONDS, got " + Quoted(text));
     }
     return text.front() == '-' ? -*magnitude : *magnitude;

@@ -129,11 +129,12 @@ void RemoteAssetDownloadManager::DispatchCallbacks() {
     // error included, waits for the next frame.
     const auto completions = std::exchange(downloadCompleteCallbacks_, {});
     const auto errors = std::exchange(errorCallbacks_, {});
+    // Named captures: clang 14, which builds the fuzz targets, cannot capture a structured binding.
     for (const auto& [callback, component] : completions) {
-        RunGuarded([&] { callback(*component); });
+        RunGuarded([&callback = callback, component = component] { callback(*component); });
     }
     for (const auto& [callback, contentKey] : errors) {
-        RunGuarded([&] { callback(contentKey); });
+        RunGuarded([&callback = callback, &contentKey = contentKey] { callback(contentKey); });
     }
 }
 

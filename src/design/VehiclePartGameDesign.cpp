@@ -1,7 +1,6 @@
 #include "design/VehiclePartGameDesign.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -115,12 +114,21 @@ std::size_t VehiclePartGameDesign::AffordableBuildCostCount(std::size_t first,
     mpz_t startView;
     BigInteger limit;
     mpz_add(limit.get_mpz_t(), money.Value().get_mpz_t(), RunningSum(start, startView));
-    const auto ends = std::views::iota(start + 1, BuildCosts.size() + 1);
-    const auto firstUnaffordable = std::ranges::partition_point(ends, [&](std::size_t end) {
+    // A binary search over the ends start + 1 .. size written out: clang 14 cannot instantiate
+    // std::views::iota with GCC 12's library, and the fuzz targets build with clang 14.
+    std::size_t affordable = 0;
+    std::size_t unknown = BuildCosts.size() - start;
+    while (unknown > 0) {
+        const std::size_t half = unknown / 2;
         mpz_t endView;
-        return mpz_cmp(RunningSum(end, endView), limit.get_mpz_t()) <= 0;
-    });
-    return static_cast<std::size_t>(firstUnaffordable - ends.begin());
+        if (mpz_cmp(RunningSum(start + affordable + half + 1, endView), limit.get_mpz_t()) <= 0) {
+            affordable += half + 1;
+            unknown -= half + 1;
+        } else {
+            unknown = half;
+        }
+    }
+    return affordable;
 }
 
 }  // namespace tankyard

@@ -46,6 +46,11 @@ void CheckRanges(std::string_view text, const Fields& fields,
     SaveText::CheckRange(fields.id == ProductionBoostController::PRESTIGE_BOOST_ID ||
                                  FindInventoryBoost(inventory, fields.id) != nullptr,
                          text, "there is no boost with that id");
+    // The prestige boost lasts for ever: once one expired, the next load would put the start
+    // value in its place and the prestige bonus would be gone without a word.
+    SaveText::CheckRange(fields.id != ProductionBoostController::PRESTIGE_BOOST_ID ||
+                                 fields.expirationTicks == 0,
+                         text, "the prestige boost never expires");
     SaveText::CheckRange(fields.multiplier > Decimal(0), text, "a boost multiplier is above 0");
     SaveText::CheckRange(fields.expirationTicks >= 0, text,
                          "an expiration time is 0 for none, never negative");

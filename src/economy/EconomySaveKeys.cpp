@@ -79,9 +79,11 @@ void ApplyActiveBoosts(ProductionBoostController& boosts,
 void ApplyAvailableBoosts(ProductionBoostController& boosts, const InventoryCounts& counts) {
     const auto inventory = boosts.InventoryBoosts();
     for (const auto& [id, count] : counts) {
-        const auto boost =
-                std::find_if(inventory.begin(), inventory.end(),
-                             [id](const InventoryBoost& entry) { return entry.BoostId() == id; });
+        // A named capture: clang 14, which builds the fuzz targets, cannot capture a structured
+        // binding.
+        const auto boost = std::find_if(
+                inventory.begin(), inventory.end(),
+                [id = id](const InventoryBoost& entry) { return entry.BoostId() == id; });
         boost->SetCount(count);
     }
 }

@@ -35,6 +35,10 @@ T ParseInteger(std::string_view text, std::string_view kind) {
     std::string_view digits = Trimmed(text);
     if (digits.size() > 1 && digits.front() == '+') {
         digits.remove_prefix(1);
+        // from_chars takes the "-" that may follow, and "+-5" is no number.
+        if (digits.front() == '-') {
+            throw FormatError(text);
+        }
     }
     T value{};
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -69,10 +69,13 @@ std::vector<bool> VehicleModelsManager::PartRequirementsMet(const VehiclePartMod
     std::vector<bool> met;
     met.reserve(requirements->size());
     for (const auto& [requiredDesign, requiredStages] : *requirements) {
-        const auto required = std::find_if(vehicleParts.begin(), vehicleParts.end(),
-                                           [requiredDesign](const VehiclePartModel& candidate) {
-                                               return &candidate.PartGameDesign() == requiredDesign;
-                                           });
+        // A named capture: clang 14, which builds the fuzz targets, cannot capture a structured
+        // binding.
+        const auto required =
+                std::find_if(vehicleParts.begin(), vehicleParts.end(),
+                             [requiredDesign = requiredDesign](const VehiclePartModel& candidate) {
+                                 return &candidate.PartGameDesign() == requiredDesign;
+                             });
         if (required == vehicleParts.end()) {
             throw std::logic_error("VehicleModelsManager :: " + part.Name() +
                                    " requires a part of another vehicle: " + requiredDesign->Name);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/FormatError.h"
+
 namespace tankyard {
 namespace {
 
@@ -89,6 +91,26 @@ TEST(SaveTextTest, AmountsAreReadUpToTheLargestTheDisplayShows) {
             FailureOf([](std::string_view t) { (void)SaveText::ParseSuffixedAmount(t); }, "1000ZZ"),
             "1000ZZ is out of range: an amount stays below 1000ZZ, the first the display "
             "cannot show.");
+}
+
+struct IntText {
+    const char* text;
+    int value;
+};
+
+TEST(SaveTextTest, ReadsAnIntWithBlanksAndOneSign) {
+    for (const IntText& row : {IntText{"7", 7}, IntText{" +7 ", 7}, IntText{"-7", -7},
+                               IntText{"\t-0\n", 0}, IntText{"+2147483647", 2147483647}}) {
+        EXPECT_EQ(SaveText::ParseInt(row.text), row.value) << row.text;
+    }
+}
+
+// A "+" followed by a "-" once read as a negative number, so a damaged count or time loaded.
+TEST(SaveTextTest, RefusesASignAfterThePlus) {
+    for (const char* text : {"+-5", " +-0", "+-2147483648", "++5", "+", "-+5"}) {
+        EXPECT_THROW((void)SaveText::ParseInt(text), FormatError) << text;
+        EXPECT_THROW((void)SaveText::ParseInt64(text), FormatError) << text;
+    }
 }
 
 }  // namespace
