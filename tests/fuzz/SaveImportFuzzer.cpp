@@ -33,9 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const SaveRun run = RunSave({check.values.begin(), check.values.end()});
     Check(!run.damaged, "an accepted import is no damaged save:\n" + run.errors);
-    engine::MemoryPreferenceStore written;
-    testing::Fill(written, run.written);
-    const SaveTransfer::ImportCheck again = transfer.Check(transfer.Export(written));
+    const SaveTransfer::ImportCheck again = transfer.Check(
+            transfer.Export(SaveTransfer::Values(run.written.begin(), run.written.end())));
     Check(again.problems.empty(),
           "the export of what the game wrote imports:\n" + Joined(again.problems));
     return 0;

@@ -48,6 +48,7 @@ void CheckCommand(const Script::Command& command, const std::vector<std::string>
             [&](const auto& c) {
                 using C = std::decay_t<decltype(c)>;
                 if constexpr (std::is_same_v<C, Script::Click> ||
+                              std::is_same_v<C, Script::ClickIfUsable> ||
                               std::is_same_v<C, Script::PrintText> ||
                               std::is_same_v<C, Script::PrintState> ||
                               std::is_same_v<C, Script::PrintRotation>) {
@@ -58,6 +59,10 @@ void CheckCommand(const Script::Command& command, const std::vector<std::string>
                     Check(words[0] == "drag" && arguments == 3 && c.path == words[1] &&
                                   std::isfinite(c.offset.x) && std::isfinite(c.offset.y),
                           "drag PATH DX DY with finite offsets");
+                } else if constexpr (std::is_same_v<C, Script::DragIfActive>) {
+                    Check(words[0] == "drag-if" && arguments == 3 && c.path == words[1] &&
+                                  std::isfinite(c.offset.x) && std::isfinite(c.offset.y),
+                          "drag-if PATH DX DY with finite offsets");
                 } else if constexpr (std::is_same_v<C, Script::StepFrames>) {
                     Check(words[0] == "frames" && arguments == 1 && c.frames >= 1,
                           "frames N with N above 0");
@@ -82,6 +87,19 @@ void CheckCommand(const Script::Command& command, const std::vector<std::string>
                 } else if constexpr (std::is_same_v<C, Script::ExpectState>) {
                     Check(words[0] == "expect-state" && arguments >= 2 && c.path == words[1],
                           "expect-state PATH STATE");
+                } else if constexpr (std::is_same_v<C, Script::ExpectSaveAtLeast>) {
+                    Check(words[0] == "expect-save-at-least" && arguments == 2 &&
+                                  c.key == words[1] && !c.minimum.empty(),
+                          "expect-save-at-least KEY AMOUNT");
+                } else if constexpr (std::is_same_v<C, Script::ExpectSaveFile>) {
+                    Check(words[0] == "expect-save-file" && arguments == 0, "expect-save-file");
+                } else if constexpr (std::is_same_v<C, Script::Echo>) {
+                    std::string text = arguments >= 1 ? words[1] : std::string();
+                    for (std::size_t i = 2; i < words.size(); ++i) {
+                        text += " " + words[i];
+                    }
+                    Check(words[0] == "echo" && arguments >= 1 && c.text == text,
+                          "echo TEXT, its words joined by single spaces");
                 } else {
                     static_assert(!sizeof(C), "every command has its check");
                 }

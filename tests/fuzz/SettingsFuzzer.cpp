@@ -11,6 +11,7 @@
 #include "FuzzCheck.h"
 #include "app/Settings.h"
 #include "content/ContentTransport.h"
+#include "numbers/QuotedValue.h"
 
 namespace tankyard::fuzz {
 namespace {
@@ -65,7 +66,8 @@ void CheckMessages(const nlohmann::json& document, const Settings& settings,
     const nlohmann::json held = settings.ToJson();
     for (const auto& [key, value] : document.items()) {
         if (!held.contains(key)) {
-            Check(Mentions(problems, "unknown key \"" + key + "\""), "an unknown key is named");
+            Check(Mentions(problems, "unknown key \"" + QuotedValue(key) + "\""),
+                  "an unknown key is named");
         } else if (held[key] != value && !(key == "ads_fill" && value.is_number())) {
             Check(Mentions(problems, "\"" + key + "\" must be"),
                   "a refused value is named: " + key);
