@@ -249,6 +249,22 @@ bool IsSkipped(std::string_view line) {
     return first == std::string_view::npos || line[first] == '#';
 }
 
+// What the escape of `escaped` stands for in a quoted word: only the three the script language
+// has, so that a backslash meant literally (a Windows-style path) is told, not silently dropped.
+char Unescaped(char escaped) {
+    switch (escaped) {
+        case '"':
+        case '\\':
+            return escaped;
+        case 'n':
+            return '\n';
+        default:
+            throw std::invalid_argument(std::string("\"\\") + escaped +
+                                        "\" is no escape: write \\\" for a quote, \\\\ for a "
+                                        "backslash or \\n for a line break");
+    }
+}
+
 // The text of a quoted word from just after its opening quote; `position` ends after the
 // closing one.
 std::string ReadQuoted(std::string_view line, std::size_t& position) {
@@ -259,8 +275,7 @@ std::string ReadQuoted(std::string_view line, std::size_t& position) {
             return word;
         }
         if (c == '\\' && position < line.size()) {
-            const char escaped = line[position++];
-            word += escaped == 'n' ? '\n' : escaped;
+            word += Unescaped(line[position++]);
         } else {
             word += c;
         }

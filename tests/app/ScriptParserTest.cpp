@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                 MistakeCase{"SaveWithoutValue", "expect-save MONEY",
                             "expect-save takes KEY VALUE, got 1 argument"},
                 MistakeCase{"OpenQuote", "expect-text Canvas/Hub \"8.3K", "a quote is not closed"},
+                MistakeCase{"UnknownEscape", "expect-text Canvas/Hub \"C:\\temp\"",
+                            "\"\\t\" is no escape: write \\\" for a quote, \\\\ for a backslash "
+                            "or \\n for a line break"},
                 MistakeCase{"TextAfterQuote", "expect-text Canvas/Hub \"8.3\"K",
                             "a closing quote must be followed by a space"}),
         [](const auto& info) { return info.param.name; });
