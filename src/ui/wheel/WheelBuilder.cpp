@@ -85,8 +85,8 @@ void BuildDiscFace(GameObject& disc) {
                                     SLICE_COLORS[i % SLICE_COLORS.size()]);
         slice.SetFillMethod(engine::ImageFillMethod::Radial360);
         slice.SetFillAmount(share);
-        // A fill grows clockwise from twelve o'clock; turned clockwise (negative degrees) to half
-        // a slice before its segment, it lies centred under the segment's caption.
+        // A fill grows clockwise from twelve o'clock; turned to start half a slice before its
+        // segment (negative degrees turn clockwise), it lies centred under the segment's caption.
         const float degrees = -360.0f * (static_cast<float>(i) - 0.5f) * share;
         slice.GetGameObject().GetTransform().SetLocalRotation(
                 glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
