@@ -11,19 +11,19 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ScreenFit.h"
 #include "ui/ads/UIWatchAdButton.h"
-#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/boosts/BoostsGame.h"
 #include "ui/boosts/BoostsPaths.h"
 #include "ui/boosts/UIBoostButton.h"
 #include "ui/boosts/UIBoostIconSelector.h"
 #include "ui/boosts/UIProductionBoost.h"
+#include "ui/cashshop/UIOpenCrystalStoreButton.h"
 
 namespace tankyard {
 namespace {
 
 using engine::GameObject;
-using engine::Rect;
 using testing::BoostButtonPath;
 using testing::BoostsGame;
 
@@ -101,14 +101,8 @@ TEST(BoostsBuilder, TheOpenWindowFitsAPortraitAndALandscapeScreen) {
         game.Tap(BoostButtonPath(3, BoostButtonPaths::BUY_BUTTON));
         ASSERT_TRUE(game.IsShown(BoostsPaths::CRYSTALS_SHORT));
         game.scene.ui.EnsureLayout();
-        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         for (const std::string_view root : {BoostsPaths::WINDOW, BoostsPaths::OPEN_BUTTON}) {
-            for (const auto* widget :
-                 game.automation.Find(root).GetComponentsInChildren<engine::RectTransform>(
-                         engine::IncludeInactive::No)) {
-                const Rect rect = widget->ScreenRect();
-                EXPECT_EQ(rect.Intersect(screen), rect) << widget->GetGameObject().Name();
-            }
+            testing::ExpectOnScreen(game.automation.Find(root), width, height);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ScreenFit.h"
 #include "ui/clicker/ClickerGame.h"
 #include "ui/clicker/ClickerPaths.h"
 #include "ui/clicker/UIClickerMiniGame.h"
@@ -22,7 +23,6 @@ namespace tankyard {
 namespace {
 
 using engine::GameObject;
-using engine::Rect;
 using testing::ClickerGame;
 using testing::ShopItemPath;
 
@@ -86,13 +86,7 @@ TEST(ClickerBuilder, OpenWindowsFitAPortraitAndALandscapeScreen) {
             open(game);
             ASSERT_TRUE(game.IsShown(window));
             game.scene.ui.EnsureLayout();
-            const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-            for (const auto* widget :
-                 game.automation.Find(window).GetComponentsInChildren<engine::RectTransform>(
-                         engine::IncludeInactive::No)) {
-                const Rect rect = widget->ScreenRect();
-                EXPECT_EQ(rect.Intersect(screen), rect) << widget->GetGameObject().Name();
-            }
+            testing::ExpectOnScreen(game.automation.Find(window), width, height);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
 #include "support/ErrorLog.h"
+#include "support/ScreenFit.h"
 #include "ui/common/Widgets.h"
 #include "ui/hub/HubPaths.h"
 #include "ui/hub/UIController.h"
@@ -70,15 +71,8 @@ TEST_F(HubBuilderTest, HubFitsAPortraitAndALandscapeScreen) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         GameSceneWorld game(store, backup, width, height);
         game.ui.EnsureLayout();
-        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         const GameObject& hub = game.automation.Find(HubPaths::HUB);
-        for (const auto* widget :
-             hub.GetComponentsInChildren<engine::RectTransform>(engine::IncludeInactive::No)) {
-            const Rect rect = widget->ScreenRect();
-            const std::string& name = widget->GetGameObject().Name();
-            EXPECT_GT(rect.width * rect.height, 0.0f) << name;
-            EXPECT_EQ(rect.Intersect(screen), rect) << name;
-        }
+        testing::ExpectOnScreen(hub, width, height, testing::EmptyWidgets::Refused);
 
         const Rect bar = hub.Find("TopBar")->GetComponent<engine::RectTransform>()->ScreenRect();
         std::vector<std::pair<std::string, Rect>> placed;

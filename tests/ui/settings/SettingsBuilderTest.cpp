@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "persistence/MemorySaveBackup.h"
 #include "scenes/GameSceneWorld.h"
+#include "support/ScreenFit.h"
 #include "ui/settings/ResetButton.h"
 #include "ui/settings/SettingsPaths.h"
 #include "ui/settings/UISettings.h"
@@ -22,7 +23,6 @@ namespace tankyard {
 namespace {
 
 using engine::GameObject;
-using engine::Rect;
 using testing::GameSceneWorld;
 
 class SettingsBuilderTest : public ::testing::Test {
@@ -69,14 +69,8 @@ TEST_F(SettingsBuilderTest, OpenWindowFitsAPortraitAndALandscapeScreen) {
         ASSERT_TRUE(game.automation.ClickButton(SettingsPaths::OPEN_BUTTON));
         game.headless.Step();
         game.ui.EnsureLayout();
-        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
-        for (const auto* widget :
-             game.automation.Find(SettingsPaths::WINDOW)
-                     .GetComponentsInChildren<engine::RectTransform>(engine::IncludeInactive::No)) {
-            const Rect rect = widget->ScreenRect();
-            EXPECT_GT(rect.width * rect.height, 0.0f) << widget->GetGameObject().Name();
-            EXPECT_EQ(rect.Intersect(screen), rect) << widget->GetGameObject().Name();
-        }
+        testing::ExpectOnScreen(game.automation.Find(SettingsPaths::WINDOW), width, height,
+                                testing::EmptyWidgets::Refused);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ScreenFit.h"
 #include "ui/ads/UIWatchAdButton.h"
 #include "ui/cashshop/UIOpenCrystalStoreButton.h"
 #include "ui/timewarp/TimeWarpGame.h"
@@ -24,7 +25,6 @@ namespace tankyard {
 namespace {
 
 using engine::GameObject;
-using engine::Rect;
 using testing::BuyOfferPath;
 using testing::TimeWarpGame;
 
@@ -98,15 +98,9 @@ TEST(TimeWarpBuilder, TheOpenWindowsFitAPortraitAndALandscapeScreen) {
         ASSERT_TRUE(game.IsShown(TimeWarpPaths::CRYSTALS_SHORT));
         game.Receive().Show(43200, BigNumber(123456789));
         game.scene.ui.EnsureLayout();
-        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
         for (const std::string_view root :
              {TimeWarpPaths::WINDOW, TimeWarpPaths::RECEIVE_WINDOW, TimeWarpPaths::OPEN_BUTTON}) {
-            for (const auto* widget :
-                 game.automation.Find(root).GetComponentsInChildren<engine::RectTransform>(
-                         engine::IncludeInactive::No)) {
-                const Rect rect = widget->ScreenRect();
-                EXPECT_EQ(rect.Intersect(screen), rect) << widget->GetGameObject().Name();
-            }
+            testing::ExpectOnScreen(game.automation.Find(root), width, height);
         }
     }
 }
