@@ -21,7 +21,6 @@ using testing::AdsWorld;
 using testing::RewardRow;
 using testing::ScriptPath;
 using testing::ScriptPaths;
-using Delivery = ScriptedRewardedVideoService::Delivery;
 using Event = RecordingAttributionService::RecordedEvent;
 using Kind = RewardedVideoNotice::Kind;
 using Load = ScriptedRewardedVideoService::Load;
@@ -29,8 +28,7 @@ using Show = ScriptedRewardedVideoService::Show;
 
 constexpr std::string_view WATCH_ROW = "Canvas/WatchRow";
 
-class RewardedVideoScriptPath : public ::testing::TestWithParam<std::tuple<ScriptPath, Delivery>> {
-};
+class RewardedVideoScriptPath : public ::testing::TestWithParam<testing::ScriptedDelivery> {};
 
 // Through a screen's watch button, from the click to the end of the flow, with the player
 // dismissing the popup where one comes.
@@ -72,14 +70,8 @@ TEST_P(RewardedVideoScriptPath, EndsTheRequestAsTheScriptSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Scripts, RewardedVideoScriptPath,
-        ::testing::Combine(::testing::ValuesIn(ScriptPaths()),
-                           ::testing::Values(Delivery::InTheCall, Delivery::FromAnotherThread)),
-        [](const auto& info) {
-            const bool threaded = std::get<1>(info.param) == Delivery::FromAnotherThread;
-            return std::get<0>(info.param).name + (threaded ? "FromAnotherThread" : "InTheCall");
-        });
+INSTANTIATE_TEST_SUITE_P(Scripts, RewardedVideoScriptPath, testing::EveryScriptedDelivery(),
+                         testing::ScriptedDeliveryName);
 
 TEST(RewardedVideoFlow, BlocksInputAndThePauseHandlerExactlyWhileARequestIsOutstanding) {
     AdsWorld world({{.show = Show::Hang}});

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,6 +110,23 @@ inline const std::vector<ScriptPath>& ScriptPaths() {
              ""},
     };
     return paths;
+}
+
+// Each script path with each way its notices arrive: in the call, or from another thread.
+using ScriptedDelivery = std::tuple<ScriptPath, ScriptedRewardedVideoService::Delivery>;
+
+inline auto EveryScriptedDelivery() {
+    return ::testing::Combine(
+            ::testing::ValuesIn(ScriptPaths()),
+            ::testing::Values(ScriptedRewardedVideoService::Delivery::InTheCall,
+                              ScriptedRewardedVideoService::Delivery::FromAnotherThread));
+}
+
+// "CompleteInTheCall", "HangFromAnotherThread": the test name of a scripted delivery.
+inline std::string ScriptedDeliveryName(const ::testing::TestParamInfo<ScriptedDelivery>& info) {
+    const bool threaded =
+            std::get<1>(info.param) == ScriptedRewardedVideoService::Delivery::FromAnotherThread;
+    return std::get<0>(info.param).name + (threaded ? "FromAnotherThread" : "InTheCall");
 }
 
 }  // namespace tankyard::testing

@@ -56,7 +56,7 @@ public:
     MoneyController* money;
 };
 
-class ClickerRowVideo : public ::testing::TestWithParam<std::tuple<ScriptPath, Delivery>> {};
+class ClickerRowVideo : public ::testing::TestWithParam<testing::ScriptedDelivery> {};
 
 // Every way a video can go, from the tap on the clicker row's video step to the end of the flow,
 // with the player dismissing the popup where one comes: the step is granted exactly when the
@@ -108,14 +108,8 @@ TEST_P(ClickerRowVideo, GrantsTheVideoStepExactlyAsTheScriptSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Scripts, ClickerRowVideo,
-        ::testing::Combine(::testing::ValuesIn(ScriptPaths()),
-                           ::testing::Values(Delivery::InTheCall, Delivery::FromAnotherThread)),
-        [](const auto& info) {
-            const bool threaded = std::get<1>(info.param) == Delivery::FromAnotherThread;
-            return std::get<0>(info.param).name + (threaded ? "FromAnotherThread" : "InTheCall");
-        });
+INSTANTIATE_TEST_SUITE_P(Scripts, ClickerRowVideo, testing::EveryScriptedDelivery(),
+                         testing::ScriptedDeliveryName);
 
 // The blocker lifts in the very frame the reward is granted, not a frame later, so the player
 // can use the new clicker amount at once.

@@ -52,7 +52,7 @@ public:
     CrystalsController& crystals;
 };
 
-class WheelVideoSpin : public ::testing::TestWithParam<std::tuple<ScriptPath, Delivery>> {};
+class WheelVideoSpin : public ::testing::TestWithParam<testing::ScriptedDelivery> {};
 
 // Every way a video can go, from the tap on the wheel's video control to the end of the flow,
 // with the player dismissing the popup where one comes: the wheel spins exactly when the reward
@@ -89,14 +89,8 @@ TEST_P(WheelVideoSpin, SpinsOnceExactlyWhenTheRewardIsEarned) {
     EXPECT_TRUE(world.IsUp(WheelPaths::WINDOW));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Scripts, WheelVideoSpin,
-        ::testing::Combine(::testing::ValuesIn(ScriptPaths()),
-                           ::testing::Values(Delivery::InTheCall, Delivery::FromAnotherThread)),
-        [](const auto& info) {
-            const bool threaded = std::get<1>(info.param) == Delivery::FromAnotherThread;
-            return std::get<0>(info.param).name + (threaded ? "FromAnotherThread" : "InTheCall");
-        });
+INSTANTIATE_TEST_SUITE_P(Scripts, WheelVideoSpin, testing::EveryScriptedDelivery(),
+                         testing::ScriptedDeliveryName);
 
 }  // namespace
 }  // namespace tankyard
